@@ -1,0 +1,85 @@
+// Save slots SD1.SAV..SD3.SAV: the saved state as one stream of comma-ended fields.
+#include <cstdio>
+
+#include "core/core.h"
+#include "gfx/gfx.h"
+
+namespace {
+
+int32_t* const calendar_numbers[] = {&money, &points, &hour, &day, &month, &year, &hour_length, &difficulty};
+int32_t* const money_numbers[] = {&returns_next,  &planned_costs,   &current_film,
+                                  &interest_rate, &loan_instalment, &loan_months};
+
+const char* const slot_names[] = {"SD1.SAV", "SD2.SAV", "SD3.SAV"};
+
+const char* slot_file(int slot) {
+  return slot >= 1 && slot <= 3 ? slot_names[slot - 1] : nullptr;
+}
+
+void write_number(int handle, int32_t value) {
+  char field[16];
+  std::snprintf(field, sizeof field, "%d,", value);
+  write_text(handle, field);
+}
+
+void write_state(int handle) {
+  write_field(handle, studio_name);
+  for (int32_t* v : calendar_numbers) write_number(handle, *v);
+  write_field(handle, weekday_name);
+  write_field(handle, month_name);
+  for (int32_t* v : money_numbers) write_number(handle, *v);
+  for (int k = 1; k <= 5; ++k) {
+    write_number(handle, slot_takings[k]);
+    write_number(handle, slot_costs[k]);
+  }
+  for (const Saved_range& r : saved_ranges)
+    for (int row = r.first_row; row <= r.last_row; ++row)
+      for (int column = r.first_column; column <= r.last_column; ++column)
+        write_field(handle, r.table->at(row, column));
+}
+
+// Returns 0, changing nothing, when the file cannot be read at all.
+int read_state(int handle) {
+  char first[sizeof studio_name];
+  if (!read_field(handle, first, sizeof first)) return 0;
+  write_cell(studio_name, first);
+  for (int32_t* v : calendar_numbers) read_number(handle, v);
+  read_field(handle, weekday_name, sizeof weekday_name);
+  read_field(handle, month_name, sizeof month_name);
+  for (int32_t* v : money_numbers) read_number(handle, v);
+  for (int k = 1; k <= 5; ++k) {
+    read_number(handle, &slot_takings[k]);
+    read_number(handle, &slot_costs[k]);
+  }
+  for (const Saved_range& r : saved_ranges)
+    for (int row = r.first_row; row <= r.last_row; ++row)
+      for (int column = r.first_column; column <= r.last_column; ++column)
+        read_field(handle, r.table->at(row, column), cell_size);
+  return 1;
+}
+
+} // namespace
+
+int save_game(int slot) {
+  const char* name = slot_file(slot);
+  const int handle = name != nullptr ? create_game_file(name) : -1;
+  if (handle < 0) return 0;
+  write_state(handle);
+  return close_file(handle);
+}
+
+int load_game(int slot) {
+  const char* name = slot_file(slot);
+  const int handle = name != nullptr ? open_game_file(name) : -1;
+  if (handle < 0) return 0;
+  const int result = read_state(handle);
+  close_file(handle);
+  return result;
+}
+
+int dump_game_state_file(const char* host_path) {
+  const int handle = create_host_file(host_path);
+  if (handle < 0) return 0;
+  write_state(handle);
+  return close_file(handle);
+}

@@ -1,0 +1,116 @@
+// The program's life: start-up in its fixed order, the game, shutdown.
+#include <cstdio>
+#include <cstring>
+
+#include "core/core.h"
+#include "gfx/gfx.h"
+#include "platform/platform.h"
+#include "production/production.h"
+
+namespace {
+
+// Asks one of the two console questions until the reply is 0 or 1.
+// End of input answers 0 ("no sound card"): the question is not asked for ever.
+int ask(const char* line0, const char* line1) {
+  for (;;) {
+    console_write("Bitte geben Sie ...\n\n");
+    console_write(line0);
+    console_write(line1);
+    console_write("Ihre Wahl :");
+    int32_t reply = 0;
+    const int read = console_read_number(&reply);
+    if (read < 0) {
+      console_write("\n");
+      return -1;
+    }
+    if (read == 1 && (reply == 0 || reply == 1)) return reply;
+  }
+}
+
+void ask_sound_device() {
+  const int card = ask("0 ein,wenn Sie keine Soundkarte haben\n", "1 ein,wenn Sie eine Soundkarte haben\n");
+  sound_enabled = card == 1 ? 1 : 0;
+  if (!sound_enabled) return;
+  const int kind = ask("0 ein,wenn Sie SoundBlaster haben\n", "1 ein,wenn Sie MIDI haben\n");
+  if (kind < 0) sound_enabled = 0;
+  sound_port = kind == 1 ? 0x330 : 0;
+}
+
+void set_up_mouse() {
+  mouse_install_callback(mouse_callback);
+  mouse_set_ranges(0, 5120, 0, 480);
+  mouse_set_position(0, 0);
+  mouse_set_ratio(1, 8);
+}
+
+// Reads rows 1..last of columns 1 and 2 of a table, field by field.
+void read_pairs(int handle, Table& table, int last) {
+  if (handle < 0) return;
+  for (int row = 1; row <= last; ++row) {
+    read_field(handle, table.at(row, 1));
+    read_field(handle, table.at(row, 2));
+  }
+  close_file(handle);
+}
+
+} // namespace
+
+void load_alltime_charts() {
+  read_pairs(open_data_file("ATCHARTS.DAT"), alltime_table, 25);
+}
+
+void load_high_scores() {
+  read_pairs(open_game_file("HISCORE.DAT"), highscore_table, 10);
+}
+
+int start_up() {
+  const int32_t t0 = clock_ticks();
+  while (clock_ticks() - t0 < 210) idle();
+
+  set_quit_handler(shut_down);
+  if (const char* message = reserve_buffers()) {
+    console_write(message);
+    release_memory();
+    return 0;
+  }
+  ask_sound_device();
+  if (mouse_reset() != 1) {
+    console_write("Kein Maus Treiber Instaliert !\n");
+    release_memory();
+    return 0;
+  }
+  set_up_mouse();
+  monitor_graphics_mode();
+  set_all_colours(0);
+
+  carve_cell_pool();
+  studio_name[0] = 0;
+  scratch_text[0] = 0;
+  sort_word_lists();
+  random_seed += t0;
+  std::snprintf(data_path, sizeof data_path, "DATA\\");
+  save_path[0] = 0;
+  std::memset(page1_palette, 0, 768);
+  std::memset(page2_palette, 0, 768);
+  start_title_music();
+
+  set_start_values();
+  load_alltime_charts();
+  load_high_scores();
+  std::snprintf(data_path, sizeof data_path, "DATA\\");
+  play_track(1);
+
+  // The game runs until the player closes the window (or the script ends).
+  while (!game_over) idle();
+
+  shut_down();
+  return 0;
+}
+
+void shut_down() {
+  set_quit_handler(nullptr);
+  stop_sound_kit();
+  mouse_reset();
+  monitor_text_mode();
+  release_memory();
+}
