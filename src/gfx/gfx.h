@@ -88,11 +88,124 @@ void start_title_music(); // start-up: TITEL.DAT, the kit and its timer
 void stop_sound_kit();    // shutdown
 void reset_music();
 
-// --- mouse, keyboard ---
-extern volatile int mouse_x, mouse_y; // screen pixels, written by the callback
-extern volatile int mouse_buttons;    // bit 0 left, bit 1 right
-void mouse_callback(int buttons, int x, int y);
+// --- pages and primitives ---
+struct Font;
+// A drawing page: 640 x 480 palette indices and its own palette.
+struct Page {
+  int32_t colour = 0;          // drawing colour
+  int32_t back_colour = 0;     // box colour of opaque text
+  const Font* font = nullptr;  // current font
+  int32_t text_background = 0; // 1 = text on a box of back_colour
+  uint8_t* palette = nullptr;  // 256 triples, 6-bit
+  uint8_t* pixels = nullptr;   // 480 rows of 640 bytes
+};
+extern Page page1, page2;
+extern Page* draw_page;  // where drawing goes
+extern Page* shown_page; // on the monitor; nullptr while a screen draws invisibly
+
+struct Scroll_area {
+  int32_t x1, y1, x2, y2, step;
+};
+extern Scroll_area scroll_table[11];
+
+int vesa_init();
+void set_graphics_mode();
+void set_text_mode();
+void set_up_pages(); // both pages onto the buffers reserved at start-up
+void select_page(int n);
+void show_page(int mode);
+void set_colour(int colour, int back_colour);
+void set_text_background(int flag);
+void put_pixel(int x, int y);
+void draw_line(int x1, int y1, int x2, int y2);
+void draw_rect(int x1, int y1, int x2, int y2);
+void fill_rect(int x1, int y1, int x2, int y2);
+void clear_page(int colour);
+void draw_picture(int x, int y, int slot);
+void draw_picture_opaque(int x, int y, int slot);
+void save_area(int x, int y, int w, int h);
+void restore_area();
+void set_scroll_area(int index, int x1, int y1, int x2, int y2, int step);
+void scroll_area(int index);
+void update_screen(const uint8_t* pixels, int x, int y, int w, int h);
+void copy_to_video(const uint8_t* pixels, int x, int y, int w, int h);
+
+// --- fonts ---
+struct Font {
+  int32_t first_code;     // code of glyph 0
+  int32_t height;         // rows of every glyph
+  int32_t fixed_advance;  // pen advance without an advance table
+  int32_t baseline;       // glyph rows above the text position
+  const uint8_t* bitmap;  // the glyph strip: height rows of row_bytes bytes (16-bit LE words, MSB leftmost)
+  int32_t row_bytes;
+  const uint32_t* glyphs; // per glyph: first strip column << 16 | width
+  const uint16_t* advances; // per glyph, or nullptr
+  const int16_t* x_offsets; // per glyph, or nullptr
+  int32_t glyph_count;
+};
+extern const Font fonts[3];
+void select_font(int n);
+int text_width(const char* text);
+void draw_text(int x, int y, const char* text);
+
+// --- pictures ---
+struct Picture_slot {
+  uint8_t* data = nullptr; // pixels (then, for slots 1..11, the 6-bit palette); nullptr = free
+  int32_t x_offset = 0;
+  int32_t y_offset = 0;
+  int32_t width = 0;
+  int32_t height = 0;
+};
+extern Picture_slot picture_table[12];
+extern int picture_count; // the slot the next load_picture fills
+int show_pcx(const char* name);
+int load_pcx_page(const char* name);
+int load_picture(const char* name);
+void free_picture(int slot);
+void free_pictures();
+int load_button_set(const char* bank);
+// Decodes n pixels of PCX pixel data (run-length when encoded); returns the
+// bytes of data used, or -1 when the data ends first.
+long decode_pcx_pixels(const uint8_t* data, size_t size, int encoded, uint8_t* out, size_t n);
+void reset_pictures(); // picture memory empty, every slot free
 
 // --- palette ---
-void wait_retrace();
+void set_interface_colours(uint8_t* palette);
+void set_palette(const uint8_t* entries, int first, int count);
+void fade_out(int waits, int first, int count);
+void fade_in(int waits, int first, int count, const uint8_t* palette);
 void set_all_colours(int level);
+void flash_screen();
+void wait_retrace();
+
+// --- mouse, keyboard, cursor ---
+extern int mouse_x, mouse_y; // screen pixels, written by the callback
+extern int mouse_buttons;    // bit 0 left, bit 1 right
+extern int click_x, click_y; // the last accepted click; 0, 0 after a right click
+extern uint16_t last_key;    // key taken by the latest poll_input, 0 for none
+extern int cursor_x, cursor_y, previous_cursor_x, previous_cursor_y;
+void mouse_callback(int buttons, int x, int y);
+void poll_input(int force);
+void erase_cursor();
+int wait_click();
+int wait_any_click();
+void clear_click();
+void take_click_position();
+int current_mouse_buttons();
+int delay_ticks(int ticks);
+uint16_t read_key();
+void flush_keys();
+void reset_input();
+
+// --- labels and frames ---
+void draw_text_colour(const char* text, int x, int y, int colour);
+void draw_text_shadow(const char* text, int x, int y, int shadow, int colour);
+void draw_text_right(const char* text, int x_right, int y, int colour);
+void draw_text_right_shadow(const char* text, int x_right, int y, int shadow, int colour);
+void draw_text_centred(const char* text, int y, int colour, int x_centre);
+void draw_text_centred_shadow(const char* text, int y, int shadow, int colour, int x_centre);
+void draw_text_centred_outline(const char* text, int y, int outline, int colour, int x_centre);
+void draw_number_right(const char* number, int x_right, int y, int shadow, int colour);
+void draw_bevel(int x1, int y1, int x2, int y2, int colour_a, int colour_b);
+// value with a point before every group of three digits: 1234567 -> "1.234.567"
+void format_thousands(int32_t value, char* out, size_t capacity);

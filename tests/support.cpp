@@ -1,0 +1,50 @@
+#include "support.h"
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+void prepare_machine() {
+  Host_options options;
+  options.headless = true;
+  options.data_dir = FILMFABRIK_DATA_DIR;
+  platform_open(options);
+  reset_game_state();
+  reset_music();
+}
+
+std::string make_temp_dir(const std::string& name) {
+  const char* base = std::getenv("TMPDIR");
+  const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string dir = std::string(base != nullptr ? base : "/tmp") + "/filmfabrik-tests-" +
+                    std::to_string(::getpid()) + "-" + info->name() + "-" + name;
+  for (char& c : dir)
+    if (c == '\\') c = '_';
+  std::system(("rm -rf '" + dir + "' && mkdir -p '" + dir + "'").c_str());
+  return dir + "/";
+}
+
+void write_host_file(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out << bytes;
+}
+
+std::string read_host_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+int run_game(const std::string& dir, const std::string& script, const std::string& input,
+             const std::string& extra_options) {
+  write_host_file(dir + "script.txt", script);
+  write_host_file(dir + "stdin.txt", input);
+  const std::string command = "cd '" + dir + "' && '" FILMFABRIK_BINARY "' --headless --script script.txt --data '" FILMFABRIK_DATA_DIR "' " +
+                              extra_options + " < stdin.txt > stdout 2> stderr";
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
