@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -14,6 +15,11 @@ void prepare_machine() {
   platform_open(options);
   reset_game_state();
   reset_music();
+  reset_input();
+  reset_pictures();
+  set_up_pages();
+  std::memset(video_memory, 0, sizeof video_memory);
+  std::memset(colour_table, 0, sizeof colour_table);
 }
 
 std::string make_temp_dir(const std::string& name) {

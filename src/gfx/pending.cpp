@@ -7,3 +7,4 @@ __attribute__((weak)) void free_picture(int) {}
 __attribute__((weak)) void select_font(int) {}
 __attribute__((weak)) int text_width(const char*) { return 0; }
 __attribute__((weak)) void draw_text(int, int, const char*) {}
+__attribute__((weak)) void reset_pictures() {}
