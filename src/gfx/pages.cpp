@@ -148,9 +148,12 @@ void draw_rect(int x1, int y1, int x2, int y2) {
 void fill_rect(int x1, int y1, int x2, int y2) {
   if (x1 > x2 || y1 > y2) return; // reversed corners name no rectangle
   const Rect r = clip(x1, y1, x2 - x1 + 1, y2 - y1 + 1);
-  for (int row = 0; row < r.h; ++row)
-    std::memset(draw_page->pixels + (r.y + row) * screen_width + r.x, draw_page->colour & 0xFF,
-                size_t(r.w));
+  uint8_t* first = draw_page->pixels + r.y * screen_width + r.x;
+  if (r.w == screen_width) // whole rows lie one after another: one fill
+    std::memset(first, draw_page->colour & 0xFF, size_t(r.w) * size_t(r.h));
+  else
+    for (int row = 0; row < r.h; ++row)
+      std::memset(first + row * screen_width, draw_page->colour & 0xFF, size_t(r.w));
   if (r.w > 0 && r.h > 0) touched(r.x, r.y, r.w, r.h);
 }
 
@@ -220,8 +223,13 @@ void update_screen(const uint8_t* pixels, int x, int y, int w, int h) {
 
 void copy_to_video(const uint8_t* pixels, int x, int y, int w, int h) {
   const Rect r = clip(x, y, w, h);
+  const size_t first = size_t(r.y) * screen_width + size_t(r.x);
+  if (r.w == screen_width) { // whole rows: one copy
+    std::memcpy(video_memory + first, pixels + first, size_t(r.w) * size_t(r.h));
+    return;
+  }
   for (int row = 0; row < r.h; ++row) {
-    const size_t offset = size_t(r.y + row) * screen_width + size_t(r.x);
+    const size_t offset = first + size_t(row) * screen_width;
     std::memcpy(video_memory + offset, pixels + offset, size_t(r.w));
   }
 }

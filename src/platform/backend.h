@@ -29,3 +29,5 @@ int write_snapshot(const char* path);
 // The last full-screen picture loaded, and how many have been loaded.
 const char* last_picture_loaded();
 long pictures_loaded();
+// Video memory through the colour table into 32-bit ARGB rows of pitch bytes.
+void frame_to_argb(uint8_t* out, int pitch);

@@ -51,20 +51,10 @@ void present() {
   std::memcpy(shown_pixels, video_memory, sizeof shown_pixels);
   std::memcpy(shown_colours, colour_table, sizeof shown_colours);
   shown_valid = true;
-  uint32_t argb[256];
-  for (int i = 0; i < 256; ++i) {
-    const uint8_t* c = colour_table + 3 * i;
-    const auto eight = [](uint8_t v) { return uint32_t((v & 63) << 2 | (v & 63) >> 4); };
-    argb[i] = 0xFF000000u | eight(c[0]) << 16 | eight(c[1]) << 8 | eight(c[2]);
-  }
   void* pixels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return;
-  for (int y = 0; y < screen_height; ++y) {
-    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch);
-    const uint8_t* src = video_memory + y * screen_width;
-    for (int x = 0; x < screen_width; ++x) row[x] = argb[src[x]];
-  }
+  frame_to_argb(static_cast<uint8_t*>(pixels), pitch);
   SDL_UnlockTexture(texture);
   SDL_RenderClear(renderer);
   SDL_RenderCopy(renderer, texture, nullptr, nullptr);
@@ -134,6 +124,20 @@ void pump_events() {
 }
 
 } // namespace
+
+void frame_to_argb(uint8_t* out, int pitch) {
+  uint32_t argb[256];
+  for (int i = 0; i < 256; ++i) {
+    const uint8_t* c = colour_table + 3 * i;
+    const auto eight = [](uint8_t v) { return uint32_t((v & 63) << 2 | (v & 63) >> 4); };
+    argb[i] = 0xFF000000u | eight(c[0]) << 16 | eight(c[1]) << 8 | eight(c[2]);
+  }
+  for (int y = 0; y < screen_height; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(out + y * pitch);
+    const uint8_t* src = video_memory + y * screen_width;
+    for (int x = 0; x < screen_width; ++x) row[x] = argb[src[x]];
+  }
+}
 
 int window_open(const Host_options& host) {
   options = host;
