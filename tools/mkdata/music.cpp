@@ -1,0 +1,5 @@
+#include "mkdata.h"
+
+int write_music(const std::string&) {
+  return 1;
+}
