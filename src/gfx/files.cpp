@@ -19,6 +19,9 @@ namespace {
 // picture_top, ended by a 0 byte that becomes 1 once the last field is taken.
 bool reader_loaded = false;
 uint8_t* reader_position = nullptr;
+// Where the reader stands after a file could not be loaded: at the end, so
+// that later reads do not take the rest of a refused file as its fields.
+uint8_t reader_refused = 1;
 
 // Files created by create_game_file: written under a temporary name and
 // renamed over the real one when closed complete.
@@ -172,11 +175,15 @@ int load_file(const char* name, uint8_t* buffer, size_t capacity) {
 int read_field(int handle, char* buffer, size_t capacity) {
   if (capacity > 0) buffer[0] = 0;
   if (!reader_loaded) {
-    if (picture_memory == nullptr) return 0;
-    const size_t space = picture_memory_size - size_t(picture_top - picture_memory);
-    if (space < 1) return 0;
-    const long n = read_whole(handle, picture_top, space - 1);
-    if (n < 0) return 0;
+    const size_t space =
+        picture_memory != nullptr ? picture_memory_size - size_t(picture_top - picture_memory) : 0;
+    const long n = space > 0 ? read_whole(handle, picture_top, space - 1) : -1;
+    if (n < 0) {
+      reader_refused = 1;
+      reader_position = &reader_refused;
+      reader_loaded = true;
+      return 0;
+    }
     picture_top[n] = 0;
     reader_position = picture_top;
     reader_loaded = true;
