@@ -9,6 +9,23 @@ void shut_down();
 void load_alltime_charts();
 void load_high_scores();
 
+void new_game();
+
+// The hub and its clock.
+void hub_loop();
+void next_month();
+void monthly_update();
+void dissolve_date();
+void draw_date();
+void draw_speed_marker();
+void draw_status_bar();
+void compute_planned_costs();
+void draw_film_wall();
+
+// The end of a game: 0 ten years, 1 quit, 2 bankrupt, 3 too rich.
+void end_of_game(int end_reason);
+int32_t final_score(int32_t score); // points scaled by the difficulty
+
 int save_game(int slot); // 1 written, 0 the file could not be written
 int load_game(int slot); // 1 read, 0 the file could not be opened
 int dump_game_state_file(const char* host_path); // the save fields, to a host path

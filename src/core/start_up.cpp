@@ -53,6 +53,24 @@ void read_pairs(int handle, Table& table, int last) {
   close_file(handle);
 }
 
+// Shows one intro picture for 700 ticks; a mouse button skips it.
+void show_intro_picture(const char* name) {
+  show_pcx(name);
+  show_page(1);
+  const int32_t shown = clock_ticks();
+  while (clock_ticks() - shown < 700) {
+    poll_input(0);
+    if (mouse_buttons & 3) break;
+  }
+}
+
+void set_up_page(int n, int font) {
+  select_page(n);
+  clear_page(0);
+  set_text_background(0);
+  select_font(font);
+}
+
 } // namespace
 
 void load_alltime_charts() {
@@ -66,6 +84,7 @@ void load_high_scores() {
 int start_up() {
   const int32_t t0 = clock_ticks();
   while (clock_ticks() - t0 < 210) idle();
+  if (!vesa_init()) return 0;
 
   set_quit_handler(shut_down);
   if (const char* message = reserve_buffers()) {
@@ -80,7 +99,8 @@ int start_up() {
     return 0;
   }
   set_up_mouse();
-  monitor_graphics_mode();
+  set_up_pages();
+  set_graphics_mode();
   set_all_colours(0);
 
   carve_cell_pool();
@@ -90,18 +110,24 @@ int start_up() {
   random_seed += t0;
   std::snprintf(data_path, sizeof data_path, "DATA\\");
   save_path[0] = 0;
+  set_up_page(1, 0);
+  set_up_page(2, 1);
   std::memset(page1_palette, 0, 768);
   std::memset(page2_palette, 0, 768);
   start_title_music();
 
+  select_page(1);
+  show_intro_picture("LOGO.PCX");
+  show_intro_picture("VIDEO.PCX");
+  show_intro_picture("KORVANPC.PCX");
+
   set_start_values();
   load_alltime_charts();
   load_high_scores();
+  new_game();
   std::snprintf(data_path, sizeof data_path, "DATA\\");
   play_track(1);
-
-  // The game runs until the player closes the window (or the script ends).
-  while (!game_over) idle();
+  hub_loop();
 
   shut_down();
   return 0;
@@ -111,6 +137,6 @@ void shut_down() {
   set_quit_handler(nullptr);
   stop_sound_kit();
   mouse_reset();
-  monitor_text_mode();
+  set_text_mode();
   release_memory();
 }

@@ -74,8 +74,12 @@ void erase_cursor() {
     copy_to_video(shown_page->pixels, previous_cursor_x, previous_cursor_y, cursor_w, cursor_h);
 }
 
+// Both waits poll at least once, so a loop around them that sees a held
+// button again still lets time pass instead of spinning.
 int wait_click() {
-  while (mouse_buttons == 0) poll_input(0);
+  do
+    poll_input(0);
+  while (mouse_buttons == 0);
   click_x = mouse_x;
   click_y = mouse_y;
   const int buttons = mouse_buttons;
@@ -84,7 +88,9 @@ int wait_click() {
 }
 
 int wait_any_click() {
-  while (mouse_buttons == 0) poll_input(0);
+  do
+    poll_input(0);
+  while (mouse_buttons == 0);
   click_x = click_y = 0;
   return mouse_buttons;
 }
