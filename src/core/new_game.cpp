@@ -68,7 +68,8 @@ void enter_save_directory() {
     enter_text(290, "");
     clear_entry_field();
     size_t length = std::strlen(scratch_text);
-    if (length > 0 && scratch_text[length - 1] != '\\') {
+    // A host path may end in '/' as well as in the game's '\'.
+    if (length > 0 && scratch_text[length - 1] != '\\' && scratch_text[length - 1] != '/') {
       scratch_text[length++] = '\\';
       scratch_text[length] = 0;
     }

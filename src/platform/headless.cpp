@@ -229,7 +229,8 @@ void run_script() {
     ++next_step;
   }
   in_script = false;
-  if (next_step >= steps.size()) end_program(0); // the script ran out: as if the window closed
+  // The script ran out once its last wait is over: as if the window closed.
+  if (next_step >= steps.size() && now_ticks() >= busy_until) end_program(0);
 }
 
 } // namespace

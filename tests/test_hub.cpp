@@ -1,0 +1,212 @@
+// The hub: game clock, calendar, speed selector, status bar and the automatic ends.
+#include <cstring>
+#include <string>
+
+#include "script_harness.h"
+#include "support.h"
+
+namespace {
+
+enum Field { name, cash, score, hour_f, day_f, month_f, year_f, length_f, level_f, weekday_f, month_name_f,
+             returns_f, planned_f, film_f, interest_f, instalment_f, loan_months_f };
+
+int number(const Fields& f, Field i) {
+  return std::stoi(f.at(i));
+}
+
+class Hub : public Machine_test {
+protected:
+  // Runs the hub under a script; the state is prepared by the caller.
+  Script_run run_hub(const std::string& script) {
+    return run_under_script(script, [] { hub_loop(); });
+  }
+};
+
+TEST_F(Hub, AnHourPassesOnlyAfterMoreThanTheHourLength) {
+  hour_length = 20;
+  // Entering the hub fades in (about 183 ticks) before the clock starts.
+  const Script_run run = run_hub("wait 400\ndump a\nwait 210\ndump b\ndump stop\n");
+  ASSERT_EQ(run.dumps.size(), 2u);
+  const int passed = number(run.dumps[1], hour_f) - number(run.dumps[0], hour_f);
+  EXPECT_GE(passed, 9); // one hour per 21 ticks or more
+  EXPECT_LE(passed, 10);
+}
+
+TEST_F(Hub, AStoppedClockNeverMoves) {
+  hour_length = 0;
+  const Script_run run = run_hub("wait 20000\ndump a\ndump stop\n");
+  EXPECT_EQ(number(run.dumps[0], hour_f), 9);
+  EXPECT_EQ(number(run.dumps[0], day_f), 1);
+}
+
+const char* const month_names[12] = {"Januar", "Februar", "Maerz",     "April",   "Mai",      "Juni",
+                                     "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
+
+struct Midnight_case {
+  int day, month, year;
+  const char* weekday;
+  int next_day, next_month;
+  const char* next_month_name;
+  const char* next_weekday;
+  int next_year;
+};
+
+TEST_F(Hub, MidnightTurnsTheCalendar) {
+  const Midnight_case cases[] = {
+      {31, 1, 1995, "Sonntag", 1, 2, "Februar", "Montag", 1995},
+      {28, 2, 1996, "Mittwoch", 1, 3, "Maerz", "Donnerstag", 1996}, // February always has 28 days
+      {30, 4, 1995, "Freitag", 1, 5, "Mai", "Samstag", 1995},
+      {30, 3, 1995, "Dienstag", 31, 3, "Maerz", "Mittwoch", 1995},
+      {31, 12, 1997, "Samstag", 1, 1, "Januar", "Sonntag", 1998},
+      {5, 6, 1995, "Feiertag", 6, 6, "Juni", "Feiertag", 1995}, // an unknown weekday never advances
+  };
+  for (const Midnight_case& c : cases) {
+    prepare_machine();
+    day = c.day;
+    month = c.month;
+    year = c.year;
+    std::strcpy(weekday_name, c.weekday);
+    std::strcpy(month_name, month_names[c.month - 1]);
+    hour = 23;
+    hour_length = 500; // midnight comes after 501 ticks, 7 o'clock lasts 500 more
+    const Script_run run = run_hub("wait 800\ndump a\ndump stop\n");
+    const Fields& f = run.dumps.at(0);
+    EXPECT_EQ(number(f, day_f), c.next_day) << c.day << "." << c.month;
+    EXPECT_EQ(number(f, month_f), c.next_month);
+    EXPECT_EQ(f[month_name_f], c.next_month_name);
+    EXPECT_EQ(f[weekday_f], c.next_weekday);
+    EXPECT_EQ(number(f, year_f), c.next_year);
+    EXPECT_EQ(number(f, hour_f), 7); // hours 1 to 6 are skipped
+  }
+}
+
+TEST_F(Hub, MonthlyUpdateRaisesTheRateAndBooksAnInstalment) {
+  day = 31;
+  month = 1;
+  hour = 23;
+  loan_months = 2;
+  loan_instalment = 700;
+  hour_length = 500;
+  const Script_run run = run_hub("wait 800\ndump a\ndump stop\n");
+  const Fields& f = run.dumps.at(0);
+  EXPECT_EQ(number(f, interest_f), 13); // 12 - 1 + 0..2, then at least 13
+  EXPECT_EQ(number(f, cash), 20000 - 700);
+  EXPECT_EQ(number(f, loan_months_f), 1);
+  EXPECT_EQ(number(f, instalment_f), 700);
+}
+
+TEST(Calendar, LastInstalmentClearsTheLoan) {
+  interest_rate = 30;
+  loan_months = 1;
+  loan_instalment = 250;
+  money = 1000;
+  monthly_update();
+  EXPECT_EQ(money, 750);
+  EXPECT_EQ(loan_months, 0);
+  EXPECT_EQ(loan_instalment, 0);
+  EXPECT_EQ(interest_rate, 22); // at most 22
+}
+
+struct Speed_case {
+  int x;
+  int32_t length;
+  int mark_x; // -1: no mark
+};
+
+TEST_F(Hub, SpeedSelectorRangesAndMarks) {
+  const Speed_case cases[] = {{151, 0, 162}, {161, 0, 162},  {162, 500, 173}, {173, 500, 173},
+                              {174, 200, 184}, {184, 200, 184}, {185, 100, 194}, {194, 100, 194},
+                              {195, 50, 205}, {205, 50, 205},  {206, 20, 216},  {229, 20, 216}};
+  for (const Speed_case& c : cases) {
+    prepare_machine();
+    hour_length = 333; // no mark for a value outside the table
+    const Script_run run =
+        run_hub("wait 300\nclick " + std::to_string(c.x) + " 205\nwait 20\ndump a\ndump stop\n");
+    EXPECT_EQ(number(run.dumps.at(0), length_f), c.length) << c.x;
+    for (int x = 162; x <= 218; ++x) {
+      const bool marked = x >= c.mark_x && x <= c.mark_x + 2;
+      EXPECT_EQ(page1.pixels[205 * 640 + x], marked ? 6 : 0) << "x " << c.x << " pixel " << x;
+    }
+  }
+}
+
+TEST_F(Hub, StatusBarShowsPointsAsTheyWillCount) {
+  points = 7;
+  difficulty = difficulty_hard;
+  write_cell(crew_table.at(1, 1), "Regisseur");
+  write_cell(crew_table.at(1, 2), "1000");
+  hour_length = 0;
+  run_hub("wait 300\ndump stop\n");
+  EXPECT_EQ(planned_costs, 1000 * 50 + 450000);
+  // "14" ends at x 298 in font 1: two characters of 7 pixels.
+  bool ink_in_points_box = false;
+  for (int y = 31; y <= 43; ++y)
+    for (int x = 284; x <= 298; ++x) ink_in_points_box |= page1.pixels[y * 640 + x] == 1;
+  EXPECT_TRUE(ink_in_points_box);
+  write_cell(studio_table.at(1), "3"); // shooting: nothing planned any more
+  compute_planned_costs();
+  EXPECT_EQ(planned_costs, 0);
+}
+
+// The pixels the end screen's first two lines must show in their text colour.
+void expect_end_lines(const std::vector<uint8_t>& shown, const char* first, const char* second) {
+  static uint8_t scratch[640 * 480];
+  uint8_t palette[768] = {};
+  Page expected{};
+  expected.pixels = scratch;
+  expected.palette = palette;
+  Page* saved_draw = draw_page;
+  Page* saved_shown = shown_page;
+  draw_page = &expected;
+  shown_page = nullptr;
+  std::memset(scratch, 0, sizeof scratch);
+  select_font(0);
+  draw_text_centred_outline(first, 70, 0, 8, 320);
+  draw_text_centred_outline(second, 92, 0, 8, 320);
+  draw_page = saved_draw;
+  shown_page = saved_shown;
+  int checked = 0;
+  for (int i = 40 * 640; i < 100 * 640; ++i) {
+    if (scratch[i] != 8) continue;
+    ++checked;
+    ASSERT_EQ(shown[i], 8) << first << " at " << i % 640 << "," << i / 640;
+  }
+  EXPECT_GT(checked, 100);
+}
+
+struct End_case {
+  int year;
+  int32_t money;
+  const char* first;
+  const char* second;
+};
+
+TEST_F(Hub, AutomaticEndsAtMidnight) {
+  const End_case cases[] = {
+      {2005, 20000, "CONGRATULATION !!! SIE HABEN", "VOLLE 10 JAHRE DURCHGEHALTEN"},
+      {1999, -100000001, "PLEITE !!!  Tja, da haben Sie", "sich zu sehr in Unkosten gestürzt"_dos},
+      {1999, 1000000001, "WAHNSINN !!!  Ihr PC kann Ihre", "riesige Geldmenge nicht mehr zählen"_dos},
+      {2005, -200000000, "CONGRATULATION !!! SIE HABEN", "VOLLE 10 JAHRE DURCHGEHALTEN"},
+  };
+  for (const End_case& c : cases) {
+    prepare_machine();
+    year = c.year;
+    money = c.money;
+    hour = 23;
+    hour_length = 20;
+    const Script_run run = run_hub("wait 700\ndump screen\nclick 320 240\nwait 200\n");
+    EXPECT_EQ(game_over, 1) << c.first;
+    ASSERT_EQ(run.page2_at_dump.size(), 1u);
+    expect_end_lines(run.page2_at_dump[0], c.first, c.second);
+  }
+}
+
+TEST_F(Hub, NoEndBeforeMidnightOrWithinLimits) {
+  money = -100000000; // exactly the limit: not yet bankrupt
+  hour = 23;
+  hour_length = 500;
+  const Script_run run = run_hub("wait 800\ndump a\ndump stop\n");
+  EXPECT_EQ(number(run.dumps.at(0), day_f), 2);
+}
+
+} // namespace
