@@ -1,0 +1,111 @@
+// The end of a game: final score, the high-score list and its file, the reset.
+#include <string>
+
+#include "script_harness.h"
+#include "support.h"
+
+namespace {
+
+class End_of_game : public Machine_test {
+protected:
+  std::string dir;
+  void SetUp() override {
+    Machine_test::SetUp();
+    dir = make_temp_dir("save");
+    std::snprintf(save_path, sizeof save_path, "%s", dir.c_str());
+    std::snprintf(studio_name, sizeof studio_name, "Neue Welle");
+  }
+  void fill_list(const std::vector<int>& scores) {
+    for (size_t i = 0; i < scores.size(); ++i) {
+      write_cell(highscore_table.at(int(i) + 1, 1), ("Studio " + std::to_string(i + 1)).c_str());
+      write_cell(highscore_table.at(int(i) + 1, 2), scores[i]);
+    }
+  }
+  void end(int reason) {
+    run_under_script("wait 400\nclick 100 100\nwait 200\n", [reason] { end_of_game(reason); });
+  }
+  bool file_written() { return !read_host_file(dir + "HISCORE.DAT").empty(); }
+};
+
+struct Score_case {
+  int32_t points, level;
+  int32_t final_score;
+};
+
+TEST_F(End_of_game, FinalScoreByDifficulty) {
+  const Score_case cases[] = {{7, 80, 3}, {7, 150, 14}, {7, 120, 7}, {-7, 80, -3}, {0, 150, 0}};
+  for (const Score_case& c : cases) {
+    difficulty = c.level;
+    EXPECT_EQ(final_score(c.points), c.final_score) << c.points << " at " << c.level;
+  }
+}
+
+TEST_F(End_of_game, NothingEnteredOnAnEmptyListForZeroPoints) {
+  points = 0;
+  end(0);
+  EXPECT_EQ(game_over, 1);
+  EXPECT_EQ(highscore_table.at(1, 1)[0], 0);
+  EXPECT_FALSE(file_written());
+}
+
+TEST_F(End_of_game, OnePointTopsAnEmptyListAndIsWritten) {
+  points = 1;
+  end(1);
+  EXPECT_STREQ(highscore_table.at(1, 1), "Neue Welle");
+  EXPECT_STREQ(highscore_table.at(1, 2), "1");
+  EXPECT_EQ(read_host_file(dir + "HISCORE.DAT"), "Neue Welle,1,,,,,,,,,,,,,,,,,,,");
+}
+
+TEST_F(End_of_game, EqualScoresStayAboveAndTheLastEntryFallsOut) {
+  fill_list({90, 80, 70, 60, 50, 50, 40, 30, 20, 10});
+  points = 50;
+  end(0);
+  EXPECT_STREQ(highscore_table.at(7, 1), "Neue Welle");
+  EXPECT_STREQ(highscore_table.at(6, 1), "Studio 6");
+  EXPECT_STREQ(highscore_table.at(8, 1), "Studio 7");
+  EXPECT_STREQ(highscore_table.at(10, 1), "Studio 9");
+  // The file holds the new list, read back as start-up reads it.
+  for (int row = 1; row <= 10; ++row) highscore_table.at(row, 1)[0] = highscore_table.at(row, 2)[0] = 0;
+  data_path[0] = 0;
+  load_high_scores();
+  EXPECT_STREQ(highscore_table.at(7, 1), "Neue Welle");
+  EXPECT_STREQ(highscore_table.at(10, 2), "20");
+}
+
+TEST_F(End_of_game, ScoreEqualToTheTenthIsNotEntered) {
+  fill_list({90, 80, 70, 60, 50, 50, 40, 30, 20, 10});
+  points = 10;
+  end(0);
+  EXPECT_STREQ(highscore_table.at(10, 1), "Studio 10");
+  EXPECT_FALSE(file_written());
+}
+
+TEST_F(End_of_game, HardLevelDoublesBeforeEntering) {
+  fill_list({20, 13});
+  difficulty = difficulty_hard;
+  points = 7;
+  end(0);
+  EXPECT_EQ(points, 14);
+  EXPECT_STREQ(highscore_table.at(2, 1), "Neue Welle");
+}
+
+TEST_F(End_of_game, SavedRangesAreEmptiedAndTheRestKept) {
+  write_cell(archive_table.at(50, 7), "x");
+  write_cell(cinema_table.at(5, 19), "12");
+  write_cell(film_table.at(10, 44), "P");
+  write_cell(alltime_table.at(25, 2), "99");
+  write_cell(rental_table.at(3, 3), "kept");
+  slot_takings[3] = 500;
+  slot_costs[5] = 70;
+  points = 0;
+  end(0);
+  EXPECT_EQ(archive_table.at(50, 7)[0], 0);
+  EXPECT_EQ(cinema_table.at(5, 19)[0], 0);
+  EXPECT_EQ(film_table.at(10, 44)[0], 0);
+  EXPECT_EQ(alltime_table.at(25, 2)[0], 0);
+  EXPECT_STREQ(rental_table.at(3, 3), "kept");
+  EXPECT_EQ(slot_takings[3], 0);
+  EXPECT_EQ(slot_costs[5], 0);
+}
+
+} // namespace
