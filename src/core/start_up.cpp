@@ -104,6 +104,7 @@ int start_up() {
   set_all_colours(0);
 
   carve_cell_pool();
+  set_start_values(); // again below in its place; a dump during the intro shows a sound state
   studio_name[0] = 0;
   scratch_text[0] = 0;
   sort_word_lists();

@@ -1,0 +1,51 @@
+// A whole game through the program: intro, new game, ten years at the fastest
+// speed, the end screen and a clean end.
+#include <sys/stat.h>
+
+#include <string>
+
+#include "support.h"
+
+namespace {
+
+TEST(TenYears, FastestSpeedReachesTheEndAndEndsCleanly) {
+  const std::string dir = make_temp_dir("game");
+  const std::string script = "wait-picture NAME01.PCX\n"
+                             "wait 300\n"
+                             "type " + dir + "\n"
+                             "key ENTER\nwait 5\n"
+                             "type Filmwerk Nord\n"
+                             "key ENTER\nwait 5\n"
+                             "click 160 395\nwait 5\n"
+                             "click 320 240 right\n"
+                             "wait-picture CENTER01.PCX\n"
+                             "wait 300\n"
+                             "dump start.sav\n"
+                             "click 215 205\n"
+                             "wait-picture ENDE.PCX 2000000\n"
+                             "wait 300\n"
+                             "dump end.sav\n"
+                             "snapshot end.png\n"
+                             "click 320 240\n"
+                             "wait 300\n";
+  ASSERT_EQ(run_game(dir, script), 0) << read_host_file(dir + "stderr");
+  const std::string start = read_host_file(dir + "start.sav");
+  EXPECT_EQ(start.substr(0, start.find(",Januar,")), "Filmwerk Nord,20000,0,9,1,1,1995,200,80,Montag");
+  const std::string end = read_host_file(dir + "end.sav");
+  EXPECT_EQ(end.substr(0, end.find(",Januar,")), "Filmwerk Nord,20000,0,0,1,1,2005,20,80,Donnerstag");
+  EXPECT_FALSE(read_host_file(dir + "end.png").empty());
+  struct stat st;
+  EXPECT_EQ(::stat((dir + "TEST.TST").c_str(), &st), 0); // the save directory's marker
+}
+
+TEST(TenYears, DumpDuringStartUpShowsTheStartingState) {
+  const std::string dir = make_temp_dir("dump");
+  ASSERT_EQ(run_game(dir, "wait 300\ndump state.sav\n", "0\n", ""), 0);
+  const std::string state = read_host_file(dir + "state.sav");
+  EXPECT_EQ(state.substr(0, 40), ",20000,0,9,1,1,1995,200,120,Montag,Janua");
+  size_t fields = 0;
+  for (char c : state) fields += c == ',';
+  EXPECT_EQ(fields, 1149u);
+}
+
+} // namespace
