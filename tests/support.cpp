@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -33,6 +34,13 @@ std::string make_temp_dir(const std::string& name) {
   return dir + "/";
 }
 
+Temp_paths use_temp_paths() {
+  Temp_paths paths{make_temp_dir("save"), make_temp_dir("data")};
+  std::snprintf(save_path, sizeof save_path, "%s", paths.save.c_str());
+  std::snprintf(data_path, sizeof data_path, "%s", paths.data.c_str());
+  return paths;
+}
+
 void write_host_file(const std::string& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary);
   out << bytes;
@@ -49,7 +57,7 @@ int run_game(const std::string& dir, const std::string& script, const std::strin
              const std::string& extra_options) {
   write_host_file(dir + "script.txt", script);
   write_host_file(dir + "stdin.txt", input);
-  const std::string command = "cd '" + dir + "' && '" FILMFABRIK_BINARY "' --headless --script script.txt --data '" FILMFABRIK_DATA_DIR "' " +
+  const std::string command = "cd '" + dir + "' && timeout 120 '" FILMFABRIK_BINARY "' --headless --script script.txt --data '" FILMFABRIK_DATA_DIR "' " +
                               extra_options + " < stdin.txt > stdout 2> stderr";
   const int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -15,15 +15,33 @@ void prepare_machine();
 
 // A fresh empty directory under the test's temporary folder, ending in '/'.
 std::string make_temp_dir(const std::string& name);
+// Points save_path and data_path at two fresh temporary directories.
+struct Temp_paths {
+  std::string save, data;
+};
+Temp_paths use_temp_paths();
 void write_host_file(const std::string& path, const std::string& bytes);
 std::string read_host_file(const std::string& path);
 
 // Runs the game binary headless with the given script text (and stdin text);
-// returns its exit status. Output goes to dir/stdout and dir/stderr.
+// returns its exit status (124 when it ran for more than two minutes). Output
+// goes to dir/stdout and dir/stderr.
 int run_game(const std::string& dir, const std::string& script, const std::string& input = "",
              const std::string& extra_options = "--sound none");
 
 class Machine_test : public ::testing::Test {
 protected:
   void SetUp() override { prepare_machine(); }
+};
+
+// A machine whose save_path and data_path are two fresh temporary directories.
+class Paths_test : public Machine_test {
+protected:
+  void SetUp() override {
+    Machine_test::SetUp();
+    const Temp_paths paths = use_temp_paths();
+    save = paths.save;
+    data = paths.data;
+  }
+  std::string save, data;
 };

@@ -33,8 +33,8 @@ FILE* console_input = nullptr;
 bool console_ended = false;
 int preset_answers[2], preset_count = 0, preset_next = 0;
 
-// memory
-int reservation_to_fail = 0;
+// memory: bit 0 stands for the next request, bit 1 for the one after it, ...
+uint64_t reservations_to_fail = 0;
 
 void (*quit_handler)() = nullptr;
 int (*dump_handler)(const char*) = nullptr;
@@ -259,8 +259,9 @@ int console_read_number(int32_t* value) {
 // --- memory ---
 
 void* reserve_memory(size_t bytes) {
-  if (reservation_to_fail > 0 && --reservation_to_fail == 0) return nullptr;
-  return std::calloc(1, bytes);
+  const bool refused = (reservations_to_fail & 1) != 0;
+  reservations_to_fail >>= 1;
+  return refused ? nullptr : std::calloc(1, bytes);
 }
 
 void release_block(void* block) {
@@ -268,7 +269,11 @@ void release_block(void* block) {
 }
 
 void fail_reservation(int n) {
-  reservation_to_fail = n;
+  reservations_to_fail = n >= 1 && n <= 64 ? uint64_t{1} << (n - 1) : 0;
+}
+
+void fail_reservations(uint64_t requests) {
+  reservations_to_fail = requests;
 }
 
 // --- hooks and the end ---

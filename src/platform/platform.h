@@ -70,6 +70,7 @@ void console_set_input(FILE* input); // test hook: where replies come from
 void* reserve_memory(size_t bytes); // nullptr when refused
 void release_block(void* block);
 void fail_reservation(int n); // test hook: the n-th request from now fails (0 = none)
+void fail_reservations(uint64_t requests); // test hook: bit k set, the (k+1)-th request fails
 
 // --- sound kit ---
 int kit_initialise(uint8_t* image, int irq, int port);
