@@ -325,6 +325,24 @@ TEST_F(SaveGame, ASaveThatCannotFinishLeavesTheOldSlot) {
   close_file(handle);
 }
 
+TEST_F(SaveGame, ALoadRedrawsTheFilmWallOfTheHub) {
+  // The film wall is the hub's 456 x 91 pixels at 184, 66 on page 1.
+  for (size_t i = 0; i < film_wall_size; ++i)
+    film_wall[i] = uint8_t(1 + i % 7);
+  const auto wall_column_shown = [] {
+    for (int row = 0; row < 91; ++row)
+      for (int x = 0; x < 8; ++x)
+        if (page1.pixels[(66 + row) * 640 + 184 + x] != film_wall[row * 456 + x])
+          return false;
+    return true;
+  };
+  ASSERT_EQ(save_game(1), 1);
+  EXPECT_EQ(load_game(2), 0);
+  EXPECT_FALSE(wall_column_shown()); // a failed load draws nothing
+  ASSERT_EQ(load_game(1), 1);
+  EXPECT_TRUE(wall_column_shown());
+}
+
 TEST_F(SaveGame, ADumpIsWrittenExactlyAsASaveSlot) {
   fill_state();
   ASSERT_EQ(save_game(3), 1);

@@ -74,6 +74,7 @@ int load_game(int slot) {
   if (handle < 0) return 0;
   const int result = read_state(handle);
   close_file(handle);
+  if (result) draw_film_wall(); // the hub shows the loaded halls
   return result;
 }
 
