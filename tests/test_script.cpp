@@ -15,8 +15,8 @@ std::vector<std::string> fields_of(const std::string &bytes) {
 }
 
 TEST(Script, ADumpHoldsTheStateOfANewGame) {
-  // A held button skips the intro pictures; without it they take their time.
-  const char *const openings[] = {"press left\nwait 300\nrelease\n", "wait 3000\n"};
+  // During the intro, with the intro skipped by a held button, and after it.
+  const char *const openings[] = {"wait 300\n", "press left\nwait 300\nrelease\n", "wait 3000\n"};
   for (const char *opening : openings) {
     const std::string dir = make_temp_dir("dump");
     ASSERT_EQ(run_game(dir, std::string(opening) + "dump state.sav\n"), 0) << opening;
