@@ -153,6 +153,19 @@ TEST_F(Text, CodesWithoutLettersShowBoxes) {
   }
   EXPECT_EQ(width_of(fonts[0], index_of(fonts[0], 127)), 11);
   EXPECT_EQ(fonts[0].advances[index_of(fonts[0], 127)], 12);
+  // Control codes, which fonts 0 and 1 have no glyphs for, show the same box.
+  for (int n = 0; n < 2; ++n) {
+    select_font(n);
+    clear_page(0);
+    draw_text(100, 100, "\x7f");
+    const Pixels box = inked(*draw_page);
+    for (const char *control : {"\x01", "\x1f"}) {
+      EXPECT_EQ(text_width(control), text_width("\x7f"));
+      clear_page(0);
+      draw_text(100, 100, control);
+      EXPECT_EQ(inked(*draw_page), box) << n;
+    }
+  }
   // font 2: 18 pixels wide at 0..31 and 127..159, advancing 19 (18 at two codes)
   int short_advances = 0;
   for (int c = 0; c < 160; ++c) {
