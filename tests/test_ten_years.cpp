@@ -17,8 +17,9 @@ TEST(TenYears, FastestSpeedReachesTheEndAndEndsCleanly) {
                              "type Filmwerk Nord\n"
                              "key ENTER\nwait 5\n"
                              "click 160 395\nwait 5\n"
-                             "click 320 240 right\n"
+                             "move 320 240\npress right\n" // the hub loads its picture at once
                              "wait-picture CENTER01.PCX\n"
+                             "release\n"
                              "wait 300\n"
                              "dump start.sav\n"
                              "click 215 205\n"
