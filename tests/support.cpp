@@ -29,7 +29,8 @@ std::string make_temp_dir(const std::string& name) {
   std::string dir = std::string(base != nullptr ? base : "/tmp") + "/filmfabrik-tests-" +
                     std::to_string(::getpid()) + "-" + info->name() + "-" + name;
   for (char& c : dir)
-    if (c == '\\') c = '_';
+    if (c == '\\')
+      c = '_';
   std::system(("rm -rf '" + dir + "' && mkdir -p '" + dir + "'").c_str());
   return dir + "/";
 }
@@ -57,7 +58,9 @@ int run_game(const std::string& dir, const std::string& script, const std::strin
              const std::string& extra_options) {
   write_host_file(dir + "script.txt", script);
   write_host_file(dir + "stdin.txt", input);
-  const std::string command = "cd '" + dir + "' && timeout 120 '" FILMFABRIK_BINARY "' --headless --script script.txt --data '" FILMFABRIK_DATA_DIR "' " +
+  const std::string command = "cd '" + dir +
+                              "' && timeout 120 '" FILMFABRIK_BINARY
+                              "' --headless --script script.txt --data '" FILMFABRIK_DATA_DIR "' " +
                               extra_options + " < stdin.txt > stdout 2> stderr";
   const int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

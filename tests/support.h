@@ -31,7 +31,9 @@ int run_game(const std::string& dir, const std::string& script, const std::strin
 
 class Machine_test : public ::testing::Test {
 protected:
-  void SetUp() override { prepare_machine(); }
+  void SetUp() override {
+    prepare_machine();
+  }
 };
 
 // A machine whose save_path and data_path are two fresh temporary directories.

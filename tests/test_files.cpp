@@ -19,7 +19,7 @@ protected:
     use_prefix(save_path, dir);
   }
 
-  static void use_prefix(char *prefix, const std::string &path) {
+  static void use_prefix(char* prefix, const std::string& path) {
     ASSERT_LT(path.size(), size_t(100));
     std::snprintf(prefix, 100, "%s", path.c_str());
   }
@@ -33,7 +33,7 @@ protected:
     return fields;
   }
 
-  std::vector<std::string> fields_of_file(const std::string &bytes, size_t capacity = 80) {
+  std::vector<std::string> fields_of_file(const std::string& bytes, size_t capacity = 80) {
     write_host_file(dir + "T.DAT", bytes);
     const int handle = open_data_file("T.DAT");
     EXPECT_GE(handle, 0);
@@ -49,7 +49,7 @@ using Fields = std::vector<std::string>;
 
 TEST_F(Files, ReadFieldSplitsAtCommasAndRunsOfLineEnds) {
   const struct {
-    const char *content;
+    const char* content;
     Fields fields;
   } cases[] = {
       {"a,b\r\n\r\nc", {"a", "b", "c"}},
@@ -66,7 +66,7 @@ TEST_F(Files, ReadFieldSplitsAtCommasAndRunsOfLineEnds) {
       {"Der Film, 1200\r\nZweiter Titel,33", {"Der Film", " 1200", "Zweiter Titel", "33"}},
       {"f\x81r \xe1;x\tz", {"f\x81r \xe1;x\tz"}},
   };
-  for (const auto &c : cases)
+  for (const auto& c : cases)
     EXPECT_EQ(fields_of_file(c.content), c.fields) << c.content;
 }
 
@@ -175,7 +175,7 @@ TEST_F(Files, LoadFileReadsWhatFitsAndRefusesMore) {
     size_t size;
     int result;
   } cases[] = {{0, 1}, {1, 1}, {capacity - 1, 1}, {capacity, 1}, {capacity + 1, 0}, {4000, 0}};
-  for (const auto &c : cases) {
+  for (const auto& c : cases) {
     std::string bytes;
     for (size_t i = 0; i < c.size; ++i)
       bytes += char('A' + i % 26);
@@ -201,7 +201,7 @@ TEST_F(Files, GameFilesAreLookedForInTheSaveThenTheDataDirectory) {
   write_host_file(save + "ONLYSAVE.DAT", "save");
 
   const struct {
-    const char *name;
+    const char* name;
     Fields game, data_file;
   } cases[] = {
       {"ONLYDATA.DAT", {"data"}, {"data"}},
@@ -209,7 +209,7 @@ TEST_F(Files, GameFilesAreLookedForInTheSaveThenTheDataDirectory) {
       {"ONLYSAVE.DAT", {"save"}, {}},
       {"NONE.DAT", {}, {}},
   };
-  for (const auto &c : cases) {
+  for (const auto& c : cases) {
     const int game = open_game_file(c.name);
     EXPECT_EQ(game >= 0, !c.game.empty()) << c.name;
     if (game >= 0) {
@@ -250,7 +250,7 @@ TEST_F(Files, HostPathMapsDosNamesToHostFiles) {
       {dir, "NEW.SAV", dir + "NEW.SAV"},
       {"", "A\\B.DAT", "A/B.DAT"},
   };
-  for (const auto &c : cases) {
+  for (const auto& c : cases) {
     char out[512];
     ASSERT_EQ(host_path(c.prefix.c_str(), c.name.c_str(), out, sizeof out), 1) << c.name;
     EXPECT_EQ(std::string(out), c.path) << c.prefix << c.name;
@@ -319,8 +319,8 @@ TEST_F(Files, AWriteThatFailsLeavesTheOldFile) {
 
 TEST_F(Files, WriteFieldKeepsEveryTextOneField) {
   const struct {
-    const char *text;
-    const char *written;
+    const char* text;
+    const char* written;
   } cases[] = {
       {"Name", "Name,"},
       {"", ","},
@@ -334,7 +334,7 @@ TEST_F(Files, WriteFieldKeepsEveryTextOneField) {
   };
   const int handle = create_game_file("W.DAT");
   std::string expected;
-  for (const auto &c : cases) {
+  for (const auto& c : cases) {
     EXPECT_EQ(write_field(handle, c.text), int(std::strlen(c.written))) << c.text;
     expected += c.written;
   }

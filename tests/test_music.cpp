@@ -7,7 +7,7 @@
 namespace {
 
 // Track number to file, as the track table lists them.
-const char *const track_table[28] = {
+const char* const track_table[28] = {
     "TITEL.DAT",    "UNTERGR.DAT",  "STEINZEI.DAT", "EISENZEI.DAT", "MITTELAL.DAT", "PIRATEN.DAT",
     "WESTERN.DAT",  "18-1900.DAT",  "GEGENWAR.DAT", "ZUKUNFT.DAT",  "KRIEG.DAT",    "SPEZIAL.DAT",
     "UNTERHAL.DAT", "ABENTEUE.DAT", "KOMIKL.DAT",   "ACTION.DAT",   "SF.DAT",       "LIEBE.DAT",
@@ -16,7 +16,7 @@ const char *const track_table[28] = {
 };
 
 // A small music file whose bytes name its track.
-std::string track_bytes(int n, const std::string &version = "") {
+std::string track_bytes(int n, const std::string& version = "") {
   const std::string name = "track " + std::to_string(n) + version;
   std::string bytes = "MThd";
   bytes += std::string("\0\0\0\6\0\0\0\1\0\x60", 10);
@@ -30,10 +30,10 @@ std::string track_bytes(int n, const std::string &version = "") {
 // What the game and the kit say about the music.
 struct Music_state {
   int current_track, music_playing, kit_mode, title_music_off, music_off;
-  bool operator==(const Music_state &) const = default;
+  bool operator==(const Music_state&) const = default;
 };
 
-std::ostream &operator<<(std::ostream &out, const Music_state &s) {
+std::ostream& operator<<(std::ostream& out, const Music_state& s) {
   return out << "{track " << s.current_track << ", playing " << s.music_playing << ", kit "
              << s.kit_mode << ", F1 " << s.title_music_off << ", F2 " << s.music_off << "}";
 }
@@ -52,7 +52,7 @@ protected:
     kit_play(music_buffer, 0);
   }
 
-  bool buffer_holds(const std::string &bytes) const {
+  bool buffer_holds(const std::string& bytes) const {
     return std::memcmp(music_buffer, bytes.data(), bytes.size()) == 0;
   }
 };
@@ -175,7 +175,7 @@ TEST_F(Music, ATrackLargerThanTheBufferIsRefused) {
     int loads;
   } cases[] = {
       {music_buffer_size - 1, 1}, {music_buffer_size, 1}, {music_buffer_size + 1, 0}, {50000, 0}};
-  for (const auto &c : cases) {
+  for (const auto& c : cases) {
     play_track(1);
     std::string bytes = track_bytes(9);
     bytes.resize(c.size, 'm');

@@ -11,7 +11,7 @@
 namespace {
 
 struct Block {
-  Table *table;
+  Table* table;
   int first_row, last_row, first_column, last_column;
 };
 
@@ -23,26 +23,26 @@ const Block saved_blocks[] = {
     {&alltime_table, 1, 25, 1, 2},
 };
 
-int32_t *const header_numbers[] = {&money, &points, &hour,        &day,
+int32_t* const header_numbers[] = {&money, &points, &hour,        &day,
                                    &month, &year,   &hour_length, &difficulty};
-int32_t *const money_numbers[] = {&returns_next,  &planned_costs,   &current_film,
+int32_t* const money_numbers[] = {&returns_next,  &planned_costs,   &current_film,
                                   &interest_rate, &loan_instalment, &loan_months};
 
 // Every saved value of the running game, in the order of the save file.
 std::vector<std::string> saved_values() {
   std::vector<std::string> v;
   v.push_back(studio_name);
-  for (int32_t *n : header_numbers)
+  for (int32_t* n : header_numbers)
     v.push_back(std::to_string(*n));
   v.push_back(weekday_name);
   v.push_back(month_name);
-  for (int32_t *n : money_numbers)
+  for (int32_t* n : money_numbers)
     v.push_back(std::to_string(*n));
   for (int k = 1; k <= 5; ++k) {
     v.push_back(std::to_string(slot_takings[k]));
     v.push_back(std::to_string(slot_costs[k]));
   }
-  for (const Block &b : saved_blocks)
+  for (const Block& b : saved_blocks)
     for (int row = b.first_row; row <= b.last_row; ++row)
       for (int column = b.first_column; column <= b.last_column; ++column)
         v.push_back(b.table->at(row, column));
@@ -60,7 +60,7 @@ std::vector<bool> numeric_fields() {
 }
 
 // The fields of a save file: every field ends with a comma.
-std::vector<std::string> split_fields(const std::string &bytes, bool *comma_ended) {
+std::vector<std::string> split_fields(const std::string& bytes, bool* comma_ended) {
   std::vector<std::string> fields;
   size_t start = 0;
   for (size_t comma; (comma = bytes.find(',', start)) != std::string::npos; start = comma + 1)
@@ -72,7 +72,7 @@ std::vector<std::string> split_fields(const std::string &bytes, bool *comma_ende
 // Things a save does not hold, in a form to compare.
 std::vector<std::string> unsaved_values() {
   std::vector<std::string> v;
-  for (const Table *t : {&rental_table, &list_buffer, &highscore_table, &script_offer})
+  for (const Table* t : {&rental_table, &list_buffer, &highscore_table, &script_offer})
     for (int row = t->first_row; row < t->first_row + t->rows; ++row)
       for (int column = 0; column < t->columns; ++column)
         v.push_back(t->at(row, column));
@@ -104,20 +104,20 @@ protected:
   static void fill_state() {
     std::snprintf(studio_name, sizeof studio_name, "%s", "Große Bilder GmbH"_dos);
     int32_t n = 1000;
-    for (int32_t *v : header_numbers)
+    for (int32_t* v : header_numbers)
       *v = ++n;
     money = INT32_MIN;
     points = INT32_MAX;
     std::snprintf(weekday_name, sizeof weekday_name, "Donnerstag");
     std::snprintf(month_name, sizeof month_name, "%s", "Maerz");
-    for (int32_t *v : money_numbers)
+    for (int32_t* v : money_numbers)
       *v = -(++n);
     for (int k = 1; k <= 5; ++k) {
       slot_takings[k] = 5000 + k;
       slot_costs[k] = -600 - k;
     }
     int count = 0;
-    for (const Block &b : saved_blocks)
+    for (const Block& b : saved_blocks)
       for (int row = b.first_row; row <= b.last_row; ++row)
         for (int column = b.first_column; column <= b.last_column; ++column) {
           char text[cell_size];
@@ -131,7 +131,7 @@ protected:
 
   // Values for everything a save does not hold.
   static void fill_unsaved() {
-    for (Table *t : {&rental_table, &list_buffer, &highscore_table, &script_offer})
+    for (Table* t : {&rental_table, &list_buffer, &highscore_table, &script_offer})
       for (int row = t->first_row; row < t->first_row + t->rows; ++row)
         for (int column = 0; column < t->columns; ++column)
           write_cell(t->at(row, column), row * 100 + column + 7);
@@ -300,7 +300,7 @@ TEST_F(SaveGame, ASlotNeverSavedCannotBeLoadedUnlessTheDataDirectoryHasIt) {
 TEST_F(SaveGame, SavingFailsWhereNoFileCanBeWritten) {
   const std::string paths[] = {dir + "missing/", dir + "plain/"};
   write_host_file(dir + "plain", "a file, not a directory");
-  for (const std::string &p : paths) {
+  for (const std::string& p : paths) {
     std::snprintf(save_path, sizeof save_path, "%s", p.c_str());
     EXPECT_EQ(save_game(1), 0) << p;
   }

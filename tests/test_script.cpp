@@ -6,7 +6,7 @@
 
 namespace {
 
-std::vector<std::string> fields_of(const std::string &bytes) {
+std::vector<std::string> fields_of(const std::string& bytes) {
   std::vector<std::string> fields;
   size_t start = 0;
   for (size_t comma; (comma = bytes.find(',', start)) != std::string::npos; start = comma + 1)
@@ -16,8 +16,8 @@ std::vector<std::string> fields_of(const std::string &bytes) {
 
 TEST(Script, ADumpHoldsTheStateOfANewGame) {
   // During the intro, with the intro skipped by a held button, and after it.
-  const char *const openings[] = {"wait 300\n", "press left\nwait 300\nrelease\n", "wait 3000\n"};
-  for (const char *opening : openings) {
+  const char* const openings[] = {"wait 300\n", "press left\nwait 300\nrelease\n", "wait 3000\n"};
+  for (const char* opening : openings) {
     const std::string dir = make_temp_dir("dump");
     ASSERT_EQ(run_game(dir, std::string(opening) + "dump state.sav\n"), 0) << opening;
     const std::string bytes = read_host_file(dir + "state.sav");
@@ -35,7 +35,7 @@ TEST(Script, ADumpHoldsTheStateOfANewGame) {
 }
 
 TEST(Script, AMalformedLineFailsWithItsNumber) {
-  const char *const bad_lines[] = {
+  const char* const bad_lines[] = {
       "wait",
       "wait -5",
       "wait x",
@@ -60,7 +60,7 @@ TEST(Script, AMalformedLineFailsWithItsNumber) {
       "WAIT 5",
       "wait-picture X 5 6",
   };
-  for (const char *bad : bad_lines) {
+  for (const char* bad : bad_lines) {
     const std::string dir = make_temp_dir("bad");
     const std::string script = "# a comment\n\nwait 5\n" + std::string(bad) + "\nwait 5\n";
     EXPECT_EQ(run_game(dir, script), 3) << bad;
@@ -73,7 +73,7 @@ TEST(Script, AMalformedLineFailsWithItsNumber) {
 
 TEST(Script, TheProgramEndsWithZeroOnQuitOrWhenTheScriptRunsOut) {
   const struct {
-    const char *script;
+    const char* script;
     bool dumped;
   } cases[] = {
       {"quit\ndump after.sav\n", false},
@@ -87,7 +87,7 @@ TEST(Script, TheProgramEndsWithZeroOnQuitOrWhenTheScriptRunsOut) {
        "wait 1\ndump after.sav # the end\n",
        true},
   };
-  for (const auto &c : cases) {
+  for (const auto& c : cases) {
     const std::string dir = make_temp_dir("end");
     EXPECT_EQ(run_game(dir, c.script), 0) << c.script;
     EXPECT_EQ(read_host_file(dir + "after.sav").empty(), !c.dumped) << c.script;
@@ -97,14 +97,14 @@ TEST(Script, TheProgramEndsWithZeroOnQuitOrWhenTheScriptRunsOut) {
 
 TEST(Script, PictureExpectationsFailWhenNoPictureCame) {
   const struct {
-    const char *script;
-    const char *line;
+    const char* script;
+    const char* line;
   } cases[] = {
       {"expect-picture X.PCX\n", "line 1"},
       {"wait 3\n# nothing yet\nexpect-picture LOGO.PCX\n", "line 3"},
       {"wait-picture NIE.PCX 50\n", "line 1"},
   };
-  for (const auto &c : cases) {
+  for (const auto& c : cases) {
     const std::string dir = make_temp_dir("picture");
     EXPECT_EQ(run_game(dir, c.script), 3) << c.script;
     EXPECT_NE(read_host_file(dir + "stderr").find(c.line), std::string::npos) << c.script;
@@ -118,7 +118,7 @@ TEST(Script, TwoRunsOfTheSameScriptAgree) {
   const std::string first = make_temp_dir("first"), second = make_temp_dir("second");
   ASSERT_EQ(run_game(first, script), 0);
   ASSERT_EQ(run_game(second, script), 0);
-  for (const char *dump : {"a.sav", "b.sav"}) {
+  for (const char* dump : {"a.sav", "b.sav"}) {
     const std::string a = read_host_file(first + dump);
     EXPECT_EQ(fields_of(a).size(), size_t(1149)) << dump;
     EXPECT_EQ(a, read_host_file(second + dump)) << dump;

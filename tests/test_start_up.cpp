@@ -20,14 +20,14 @@ const std::string kind_question = "Bitte geben Sie ...\n\n"
                                   "1 ein,wenn Sie MIDI haben\n"
                                   "Ihre Wahl :";
 
-int count_of(const std::string &text, const std::string &what) {
+int count_of(const std::string& text, const std::string& what) {
   int n = 0;
   for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
     ++n;
   return n;
 }
 
-std::string repeated(const std::string &text, int times) {
+std::string repeated(const std::string& text, int times) {
   std::string out;
   for (int i = 0; i < times; ++i)
     out += text;
@@ -63,26 +63,26 @@ protected:
   }
 
   static void expect_all_released() {
-    const void *const blocks[] = {cell_pool,    picture_memory, picture_top,   film_wall,
+    const void* const blocks[] = {cell_pool,    picture_memory, picture_top,   film_wall,
                                   page1_pixels, page2_pixels,   page1_palette, page2_palette};
-    for (const void *block : blocks)
+    for (const void* block : blocks)
       EXPECT_EQ(block, nullptr);
   }
 
   char reply[3] = "0\n";
-  FILE *console_input = nullptr;
+  FILE* console_input = nullptr;
   int result = -1;
 };
 
-const char *const cell_pool_message = "Kann Variablen Speicher nicht allocieren !\n";
-const char *const picture_message = "Kann Block Speicher nicht allocieren !\n";
-const char *const film_wall_message = "Kann FilmWand Speicher nicht allocieren !\n";
-const char *const screen_message = "Kann Screen Speicher nicht allocieren !\n";
+const char* const cell_pool_message = "Kann Variablen Speicher nicht allocieren !\n";
+const char* const picture_message = "Kann Block Speicher nicht allocieren !\n";
+const char* const film_wall_message = "Kann FilmWand Speicher nicht allocieren !\n";
+const char* const screen_message = "Kann Screen Speicher nicht allocieren !\n";
 
 TEST_F(StartUp, EachMissingBlockGivesItsMessage) {
   // Requests in order: cell pool, picture memory, film wall, page 1 and 2
   // pixels, page 1 and 2 palettes.
-  const char *const messages[] = {cell_pool_message, picture_message, film_wall_message,
+  const char* const messages[] = {cell_pool_message, picture_message, film_wall_message,
                                   screen_message,    screen_message,  screen_message,
                                   screen_message};
   for (int n = 1; n <= 7; ++n) {
@@ -97,7 +97,7 @@ TEST_F(StartUp, EachMissingBlockGivesItsMessage) {
 TEST_F(StartUp, OnlyTheFirstFailedCheckReports) {
   const struct {
     uint64_t requests;
-    const char *message;
+    const char* message;
   } cases[] = {
       {0b0000101, film_wall_message}, // cell pool and film wall
       {0b0000011, picture_message},   // cell pool and picture memory
@@ -106,7 +106,7 @@ TEST_F(StartUp, OnlyTheFirstFailedCheckReports) {
       {0b0011100, film_wall_message}, // film wall and pages
       {0b1111111, film_wall_message}, // nothing at all
   };
-  for (const auto &c : cases) {
+  for (const auto& c : cases) {
     prepare_machine();
     release_memory();
     EXPECT_EQ(start_up_refusing(c.requests), c.message) << c.requests;
@@ -126,13 +126,13 @@ TEST_F(StartUp, TheOpeningWaitComesBeforeAnyText) {
 // --- the console questions and the opening wait, through the program ---
 
 struct Console_case {
-  const char *input;
+  const char* input;
   std::string output;
 };
 
 TEST(StartUpConsole, QuestionsRepeatUntilTheReplyIsZeroOrOne) {
   const struct {
-    const char *input;
+    const char* input;
     int asked; // how often "Ihre Wahl :" is printed
     std::string output;
   } cases[] = {
@@ -146,7 +146,7 @@ TEST(StartUpConsole, QuestionsRepeatUntilTheReplyIsZeroOrOne) {
       {"x\n", 2, repeated(card_question, 2) + "\n"},    // ... also after a wrong reply
       {"1\n", 2, card_question + kind_question + "\n"}, // ... and at the second question
   };
-  for (const auto &c : cases) {
+  for (const auto& c : cases) {
     const std::string dir = make_temp_dir("console");
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(run_game(dir, "wait 250\n", c.input, ""), 0) << c.input;
@@ -159,14 +159,14 @@ TEST(StartUpConsole, QuestionsRepeatUntilTheReplyIsZeroOrOne) {
 
 TEST(StartUpConsole, SoundOptionsAnswerTheQuestionsInAdvance) {
   const struct {
-    const char *option;
+    const char* option;
     std::string output;
   } cases[] = {
       {"--sound none", card_question + "\n"},
       {"--sound sb", card_question + "\n" + kind_question + "\n"},
       {"--sound midi", card_question + "\n" + kind_question + "\n"},
   };
-  for (const auto &c : cases) {
+  for (const auto& c : cases) {
     const std::string dir = make_temp_dir("options");
     // Replies on standard input are not read when the option answers.
     EXPECT_EQ(run_game(dir, "wait 250\n", "2\n2\n2\n", c.option), 0) << c.option;
@@ -179,7 +179,7 @@ TEST(StartUpConsole, NothingIsPrintedDuringTheOpeningWait) {
     int quit_after;
     bool asked;
   } cases[] = {{0, false}, {100, false}, {205, false}, {215, true}, {400, true}};
-  for (const auto &c : cases) {
+  for (const auto& c : cases) {
     const std::string dir = make_temp_dir("wait");
     const std::string script = "wait " + std::to_string(c.quit_after) + "\nquit\n";
     EXPECT_EQ(run_game(dir, script, "0\n", ""), 0) << c.quit_after;
@@ -191,8 +191,8 @@ TEST(StartUpConsole, NothingIsPrintedDuringTheOpeningWait) {
 
 std::string observed_path;
 
-int observe_sound(const char *) {
-  FILE *out = std::fopen(observed_path.c_str(), "w");
+int observe_sound(const char*) {
+  FILE* out = std::fopen(observed_path.c_str(), "w");
   if (out == nullptr)
     return 0;
   std::fprintf(out, "%d %d %d %d %d", sound_enabled, sound_port, current_track, music_playing,
@@ -203,7 +203,7 @@ int observe_sound(const char *) {
 
 // Runs start_up in a child process until tick 250 and returns what the
 // sound state was then.
-std::string sound_after_start(const std::string &dir, const char *input, bool title_music) {
+std::string sound_after_start(const std::string& dir, const char* input, bool title_music) {
   ::mkdir((dir + "DATA").c_str(), 0755);
   if (title_music)
     write_host_file(dir + "DATA/TITEL.DAT", "MThd title music");
@@ -235,9 +235,9 @@ std::string sound_after_start(const std::string &dir, const char *input, bool ti
 
 TEST(StartUpSound, TheAnswersChooseTheDevice) {
   const struct {
-    const char *input;
+    const char* input;
     bool title_music;
-    const char *state; // sound_enabled, port, track, playing, kit mode
+    const char* state; // sound_enabled, port, track, playing, kit mode
   } cases[] = {
       {"0\n", true, "0 0 -1 0 0"},
       {"1\n0\n", true, "1 0 0 1 1"},
@@ -247,7 +247,7 @@ TEST(StartUpSound, TheAnswersChooseTheDevice) {
       {"", true, "0 0 -1 0 0"},
       {"1\n0\n", false, "0 0 -1 0 0"}, // no title music: the game runs silent
   };
-  for (const auto &c : cases) {
+  for (const auto& c : cases) {
     const std::string dir = make_temp_dir("sound");
     EXPECT_EQ(sound_after_start(dir, c.input, c.title_music), c.state) << c.input;
   }
@@ -258,14 +258,14 @@ TEST(StartUpSound, TheAnswersChooseTheDevice) {
 class StartUpCharts : public Paths_test {
 protected:
   // Rows of title, number pairs: "Titel k" and 1000 - k.
-  static std::string pairs(int n, const char *line_end) {
+  static std::string pairs(int n, const char* line_end) {
     std::string text;
     for (int k = 1; k <= n; ++k)
       text += "Titel " + std::to_string(k) + "," + std::to_string(1000 - k) + line_end;
     return text;
   }
 
-  static void expect_rows(const Table &table, int rows, int filled) {
+  static void expect_rows(const Table& table, int rows, int filled) {
     for (int k = 1; k <= rows; ++k) {
       const bool has = k <= filled;
       EXPECT_EQ(std::string(table.at(k, 1)), has ? "Titel " + std::to_string(k) : "") << k;
@@ -285,7 +285,7 @@ TEST_F(StartUpCharts, AllTimeChartsAreReadFromTheDataDirectory) {
       {pairs(25, ","), 25},
       {"", 0},
   };
-  for (const auto &c : cases) {
+  for (const auto& c : cases) {
     carve_cell_pool();
     write_host_file(data + "ATCHARTS.DAT", c.content);
     write_host_file(save + "ATCHARTS.DAT", pairs(25, "\r\n") + "not this one");
@@ -307,7 +307,7 @@ TEST_F(StartUpCharts, HighScoresComeFromTheSaveThenTheDataDirectory) {
       {"", pairs(10, "\r\n"), 0}, // an empty file in the save directory is taken
       {pairs(4, "\r\n"), pairs(10, "\r\n"), 4},
   };
-  for (const auto &c : cases) {
+  for (const auto& c : cases) {
     carve_cell_pool();
     write_host_file(save + "HISCORE.DAT", c.in_save);
     write_host_file(data + "HISCORE.DAT", c.in_data);

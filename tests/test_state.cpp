@@ -8,8 +8,8 @@
 namespace {
 
 struct Shape {
-  const char *name;
-  const Table *table;
+  const char* name;
+  const Table* table;
   int rows, columns, first_row;
 };
 
@@ -35,13 +35,13 @@ using GameState = Machine_test;
 
 TEST_F(GameState, ThePoolIsCarvedIntoTheTablesInOrder) {
   int total = 0;
-  for (const Shape &s : shapes)
+  for (const Shape& s : shapes)
     total += s.rows * s.columns;
   EXPECT_EQ(total, cell_pool_cells);
   EXPECT_EQ(cell_pool_cells, 3030);
 
-  const char *next = cell_pool;
-  for (const Shape &s : shapes) {
+  const char* next = cell_pool;
+  for (const Shape& s : shapes) {
     EXPECT_EQ(s.table->rows, s.rows) << s.name;
     EXPECT_EQ(s.table->columns, s.columns) << s.name;
     EXPECT_EQ(s.table->first_row, s.first_row) << s.name;
@@ -56,10 +56,10 @@ TEST_F(GameState, ThePoolIsCarvedIntoTheTablesInOrder) {
 }
 
 TEST_F(GameState, TheCellsOtherPartsIndexExist) {
-  const char *const pool_end = cell_pool + size_t{cell_pool_cells} * cell_size;
+  const char* const pool_end = cell_pool + size_t{cell_pool_cells} * cell_size;
   const struct {
-    const char *what;
-    char *cell;
+    const char* what;
+    char* cell;
   } cells[] = {
       {"archive row 51", archive_table.at(51, 7)},   {"archive row 0", archive_table.at(0, 0)},
       {"cinema 0,0", cinema_table.at(0, 0)},         {"cinema 5,19", cinema_table.at(5, 19)},
@@ -68,7 +68,7 @@ TEST_F(GameState, TheCellsOtherPartsIndexExist) {
       {"production 0", production_table.at(0)},      {"production 23", production_table.at(23)},
       {"highscore 10,2", highscore_table.at(10, 2)},
   };
-  for (const auto &c : cells) {
+  for (const auto& c : cells) {
     EXPECT_GE(c.cell, cell_pool) << c.what;
     EXPECT_LT(c.cell, pool_end) << c.what;
   }
@@ -79,15 +79,15 @@ TEST_F(GameState, TheCellsOtherPartsIndexExist) {
 TEST_F(GameState, EveryCellIsEmptyAfterCarving) {
   std::memset(cell_pool, 'x', size_t{cell_pool_cells} * cell_size);
   carve_cell_pool();
-  for (const Shape &s : shapes)
+  for (const Shape& s : shapes)
     for (int row = s.first_row; row < s.first_row + s.rows; ++row)
       for (int column = 0; column < s.columns; ++column)
         ASSERT_EQ(s.table->at(row, column)[0], 0) << s.name << " " << row << "," << column;
 }
 
 TEST_F(GameState, WriteCellCutsTextsAndPrintsNumbers) {
-  char *cell = film_table.at(3, 33);
-  char *after = film_table.at(3, 34);
+  char* cell = film_table.at(3, 33);
+  char* after = film_table.at(3, 34);
   write_cell(after, "next");
 
   const struct {
@@ -99,7 +99,7 @@ TEST_F(GameState, WriteCellCutsTextsAndPrintsNumbers) {
       {std::string(80, 'b'), std::string(79, 'b')},
       {std::string(500, 'c'), std::string(79, 'c')},
   };
-  for (const auto &t : texts) {
+  for (const auto& t : texts) {
     write_cell(cell, t.text.c_str());
     EXPECT_EQ(std::string(cell), t.stored) << t.text.size();
     EXPECT_STREQ(after, "next");
@@ -118,10 +118,10 @@ TEST_F(GameState, AnIndexOutsideATableReachesAHarmlessEmptyCell) {
   // Fill every cell so that a stray write or a cell of another table would show.
   for (int i = 0; i < cell_pool_cells; ++i)
     write_cell(cell_pool + size_t(i) * cell_size, "voll");
-  const char *const pool_end = cell_pool + size_t{cell_pool_cells} * cell_size;
+  const char* const pool_end = cell_pool + size_t{cell_pool_cells} * cell_size;
   const struct {
-    const char *what;
-    const Table *table;
+    const char* what;
+    const Table* table;
     int row, column;
   } outside[] = {
       {"archive -1", &archive_table, -1, 0},     {"archive 52", &archive_table, 52, 0},
@@ -130,8 +130,8 @@ TEST_F(GameState, AnIndexOutsideATableReachesAHarmlessEmptyCell) {
       {"rental -1", &rental_table, -1, 7},       {"script_offer col 1", &script_offer, 0, 1},
       {"cinema 6", &cinema_table, 6, 0},         {"film 1,45", &film_table, 1, 45},
   };
-  for (const auto &o : outside) {
-    char *cell = o.table->at(o.row, o.column);
+  for (const auto& o : outside) {
+    char* cell = o.table->at(o.row, o.column);
     EXPECT_TRUE(cell < cell_pool || cell >= pool_end) << o.what;
     EXPECT_STREQ(cell, "") << o.what;
     write_cell(cell, "stray");
@@ -145,7 +145,7 @@ TEST_F(GameState, ResetGameStateRestoresTheStartValues) {
   // Change everything a game changes.
   for (int i = 0; i < cell_pool_cells; ++i)
     write_cell(cell_pool + size_t(i) * cell_size, i);
-  int32_t *const scalars[] = {&money,
+  int32_t* const scalars[] = {&money,
                               &points,
                               &hour,
                               &day,
@@ -167,7 +167,7 @@ TEST_F(GameState, ResetGameStateRestoresTheStartValues) {
                               &show_weekly_charts,
                               &game_over,
                               &staff_weeks_elapsed};
-  for (int32_t *v : scalars)
+  for (int32_t* v : scalars)
     *v = 4711;
   for (int k = 0; k < 6; ++k)
     slot_takings[k] = slot_costs[k] = 99 + k;
@@ -183,7 +183,7 @@ TEST_F(GameState, ResetGameStateRestoresTheStartValues) {
   reset_game_state();
 
   const struct {
-    const char *name;
+    const char* name;
     int32_t value, start;
   } starts[] = {
       {"hour_length", hour_length, 200},
@@ -210,7 +210,7 @@ TEST_F(GameState, ResetGameStateRestoresTheStartValues) {
       {"difficulty", difficulty, 120},
       {"random_seed", random_seed, 3785421},
   };
-  for (const auto &s : starts)
+  for (const auto& s : starts)
     EXPECT_EQ(s.value, s.start) << s.name;
   for (int k = 1; k <= 5; ++k) {
     EXPECT_EQ(slot_takings[k], 0) << k;
@@ -224,7 +224,7 @@ TEST_F(GameState, ResetGameStateRestoresTheStartValues) {
   EXPECT_STREQ(save_path, "");
   EXPECT_EQ(picture_top, picture_memory);
   // Every cell is empty but the planned shooting days.
-  for (const Shape &s : shapes)
+  for (const Shape& s : shapes)
     for (int row = s.first_row; row < s.first_row + s.rows; ++row)
       for (int column = 0; column < s.columns; ++column) {
         const bool planned_days = s.table == &studio_table && row == 3;
@@ -235,11 +235,11 @@ TEST_F(GameState, ResetGameStateRestoresTheStartValues) {
 
 TEST_F(GameState, ReleaseMemoryLeavesNothingReserved) {
   release_memory();
-  for (const void *block :
-       {static_cast<const void *>(cell_pool), static_cast<const void *>(picture_memory),
-        static_cast<const void *>(picture_top), static_cast<const void *>(film_wall),
-        static_cast<const void *>(page1_pixels), static_cast<const void *>(page2_pixels),
-        static_cast<const void *>(page1_palette), static_cast<const void *>(page2_palette)})
+  for (const void* block :
+       {static_cast<const void*>(cell_pool), static_cast<const void*>(picture_memory),
+        static_cast<const void*>(picture_top), static_cast<const void*>(film_wall),
+        static_cast<const void*>(page1_pixels), static_cast<const void*>(page2_pixels),
+        static_cast<const void*>(page1_palette), static_cast<const void*>(page2_palette)})
     EXPECT_EQ(block, nullptr);
   // The tables no longer reach into the released pool.
   EXPECT_STREQ(archive_table.at(1, 1), "");

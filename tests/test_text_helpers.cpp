@@ -10,7 +10,7 @@
 namespace {
 
 struct Number_case {
-  const char *text;
+  const char* text;
   int32_t value;
 };
 
@@ -32,7 +32,7 @@ TEST(TextHelpers, TextToIntTakesEveryDigitAndAnyMinus) {
       {"-2147483648", INT32_MIN},
       {"- 1 - 2", -12},
   };
-  for (const Number_case &c : cases)
+  for (const Number_case& c : cases)
     EXPECT_EQ(text_to_int(c.text), c.value) << c.text;
 }
 
@@ -47,8 +47,8 @@ TEST(TextHelpers, TextToIntSurvivesAbsurdlyLongDigitRuns) {
 }
 
 struct Pair_case {
-  const char *a;
-  const char *b;
+  const char* a;
+  const char* b;
   int result;
 };
 
@@ -61,14 +61,14 @@ TEST(TextHelpers, TextEqualComparesWholeTextsByteForByte) {
       {"a b", "a  b", 0},    {"für"_dos, "für"_dos, 1},
       {"für"_dos, "fur", 0},
   };
-  for (const Pair_case &c : cases)
+  for (const Pair_case& c : cases)
     EXPECT_EQ(text_equal(c.a, c.b), c.result) << '"' << c.a << "\" \"" << c.b << '"';
 }
 
 TEST(TextHelpers, TextPrefixEqualLooksAtTheFirstNBytesOnly) {
   struct Case {
-    const char *a;
-    const char *b;
+    const char* a;
+    const char* b;
     int n;
     int result;
   };
@@ -82,7 +82,7 @@ TEST(TextHelpers, TextPrefixEqualLooksAtTheFirstNBytesOnly) {
       {"", "", 10, 1},
       {"Ab", "ab", 1, 0},
   };
-  for (const Case &c : cases)
+  for (const Case& c : cases)
     EXPECT_EQ(text_prefix_equal(c.a, c.b, c.n), c.result) << c.a << " " << c.b << " " << c.n;
 }
 
@@ -93,13 +93,13 @@ TEST(TextHelpers, TextAfterComparesBytesUnsigned) {
       {"\x81", "z", 1},         {"z", "\x81", 0},  {"a", "B", 1},    {"Zebra", "apfel", 0},
       {"über"_dos, "zebra", 1},
   };
-  for (const Pair_case &c : cases)
+  for (const Pair_case& c : cases)
     EXPECT_EQ(text_after(c.a, c.b), c.result) << '"' << c.a << "\" \"" << c.b << '"';
 }
 
 // True when no neighbours of the list (up to its empty text) are out of order,
 // bytes compared unsigned as strcmp does.
-bool ascending(const char *const *list) {
+bool ascending(const char* const* list) {
   for (int i = 0; list[i][0] != 0 && list[i + 1][0] != 0; ++i)
     if (std::strcmp(list[i], list[i + 1]) > 0)
       return false;
@@ -116,18 +116,18 @@ TEST(TextHelpers, SortTextsSortsUpToTheEmptyTextAndReturnsCountPlusOne) {
        "ber",
        "zebra", "Zebra", "apfel", "a", ""},
   };
-  for (const std::vector<std::string> &words : lists) {
+  for (const std::vector<std::string>& words : lists) {
     // The list ends at its first empty text; anything after it stays put.
-    std::vector<const char *> list;
-    for (const std::string &w : words)
+    std::vector<const char*> list;
+    for (const std::string& w : words)
       list.push_back(w.c_str());
     list.push_back("");
     list.push_back("after");
     const int n = int(
-        std::find_if(words.begin(), words.end(), [](const std::string &w) { return w.empty(); }) -
+        std::find_if(words.begin(), words.end(), [](const std::string& w) { return w.empty(); }) -
         words.begin());
     std::vector<std::string> expected(words.begin(), words.begin() + n);
-    std::sort(expected.begin(), expected.end(), [](const std::string &x, const std::string &y) {
+    std::sort(expected.begin(), expected.end(), [](const std::string& x, const std::string& y) {
       return std::strcmp(x.c_str(), y.c_str()) < 0;
     });
 
@@ -144,7 +144,7 @@ TEST(TextHelpers, ComposerWordListsSortToTheirCounts) {
   EXPECT_EQ(adjectives_count, 142);
   EXPECT_EQ(nouns_count, 210);
   EXPECT_EQ(verbs_count, 76);
-  for (const char *const *list : {adjectives, nouns, verbs})
+  for (const char* const* list : {adjectives, nouns, verbs})
     EXPECT_TRUE(ascending(list));
   // Sorting a sorted list changes nothing and counts the same.
   EXPECT_EQ(sort_texts(adjectives), 142);
@@ -154,20 +154,20 @@ TEST(TextHelpers, ComposerWordListsSortToTheirCounts) {
 
 TEST(TextHelpers, UpperCaseCapitalisesGermanLettersButNotSharpS) {
   const struct {
-    const char *text;
-    const char *upper;
+    const char* text;
+    const char* upper;
   } cases[] = {
       {"für"_dos, "FÜR"_dos},         {"äöü"_dos, "ÄÖÜ"_dos},
       {"Straße"_dos, "STRAßE"_dos},   {"abc xyz 09,-!"_dos, "ABC XYZ 09,-!"_dos},
       {"ÄÖÜ ß é"_dos, "ÄÖÜ ß é"_dos}, {"", ""},
   };
-  for (const auto &c : cases)
+  for (const auto& c : cases)
     EXPECT_STREQ(upper_case(c.text), c.upper);
 
   const std::string longest(79, 'q');
   EXPECT_EQ(std::string(upper_case(longest.c_str())), std::string(79, 'Q'));
   // The buffer is shared: the next call overwrites it.
-  const char *first = upper_case("eins");
+  const char* first = upper_case("eins");
   upper_case("zwei");
   EXPECT_STREQ(first, "ZWEI");
 }
