@@ -23,13 +23,15 @@ protected:
 };
 
 TEST_F(Hub, AnHourPassesOnlyAfterMoreThanTheHourLength) {
+  hour = 7;
   hour_length = 20;
-  // Entering the hub fades in (about 183 ticks) before the clock starts.
-  const Script_run run = run_hub("wait 400\ndump a\nwait 210\ndump b\ndump stop\n");
+  // Entering the hub fades in (about 183 ticks) before the clock starts; the
+  // two dumps fall between 7 and 23 o'clock.
+  const Script_run run = run_hub("wait 400\ndump a\nwait 105\ndump b\ndump stop\n");
   ASSERT_EQ(run.dumps.size(), 2u);
   const int passed = number(run.dumps[1], hour_f) - number(run.dumps[0], hour_f);
-  EXPECT_GE(passed, 9); // one hour per 21 ticks or more
-  EXPECT_LE(passed, 10);
+  EXPECT_GE(passed, 4); // one hour per 21 ticks or more
+  EXPECT_LE(passed, 5);
 }
 
 TEST_F(Hub, AStoppedClockNeverMoves) {
