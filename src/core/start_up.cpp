@@ -90,12 +90,14 @@ int start_up() {
   if (const char* message = reserve_buffers()) {
     console_write(message);
     release_memory();
+    set_quit_handler(nullptr);
     return 0;
   }
   ask_sound_device();
   if (mouse_reset() != 1) {
     console_write("Kein Maus Treiber Instaliert !\n");
     release_memory();
+    set_quit_handler(nullptr);
     return 0;
   }
   set_up_mouse();

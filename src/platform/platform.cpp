@@ -231,7 +231,7 @@ void console_set_input(FILE* input) {
 int console_read_number(int32_t* value) {
   if (preset_next < preset_count) {
     *value = preset_answers[preset_next++];
-    console_write("\n");
+    console_write(*value == 0 ? "0\n" : "1\n"); // as if typed
     return 1;
   }
   if (console_ended || console_input == nullptr) return -1;
