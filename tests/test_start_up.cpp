@@ -162,13 +162,13 @@ TEST(StartUpConsole, SoundOptionsAnswerTheQuestionsInAdvance) {
     const char* option;
     std::string output;
   } cases[] = {
-      {"--sound none", card_question + "\n"},
-      {"--sound sb", card_question + "\n" + kind_question + "\n"},
-      {"--sound midi", card_question + "\n" + kind_question + "\n"},
+      {"--sound none", card_question + "0\n"},
+      {"--sound sb", card_question + "1\n" + kind_question + "0\n"},
+      {"--sound midi", card_question + "1\n" + kind_question + "1\n"},
   };
   for (const auto& c : cases) {
     const std::string dir = make_temp_dir("options");
-    // Replies on standard input are not read when the option answers.
+    // Replies on standard input are not read when the option answers; the answers are echoed.
     EXPECT_EQ(run_game(dir, "wait 250\n", "2\n2\n2\n", c.option), 0) << c.option;
     EXPECT_EQ(read_host_file(dir + "stdout"), c.output) << c.option;
   }
