@@ -26,7 +26,7 @@ struct Catalogue_read {
 };
 
 // Every field of a data file as read_field delivers it, in records of width fields.
-Catalogue_read read_catalogue(const std::string &file, size_t width) {
+Catalogue_read read_catalogue(const std::string& file, size_t width) {
   Catalogue_read read;
   const int handle = open_data_file(file.c_str());
   EXPECT_GE(handle, 0) << file;
@@ -61,29 +61,29 @@ std::vector<Format> all_formats() {
       {"STUNTMEN.DAT", 3, 8, 280}, {"KAMERA.DAT", 3, 8, 280},    {"MUSIK.DAT", 3, 8, 280},
       {"FILM.DAT", 4, 1, 100000},  {"AKTUELL.MOV", 7, 250, 250},
   };
-  for (const std::string &code : rental_codes)
+  for (const std::string& code : rental_codes)
     formats.push_back({code + ".MOV", 8, 20, 70});
   return formats;
 }
 
-bool all_digits(const std::string &text) {
+bool all_digits(const std::string& text) {
   return !text.empty() &&
          std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-int digit_at(const std::string &text, size_t position) { // counted from 1
+int digit_at(const std::string& text, size_t position) { // counted from 1
   return text[position - 1] - '0';
 }
 
 // The daily fees of the agent's negotiation.
-int director_fee(const std::string &attributes) {
+int director_fee(const std::string& attributes) {
   int sum = 0;
   for (size_t i = 1; i <= 8; ++i)
     sum += digit_at(attributes, i);
   return sum * digit_at(attributes, 9) * 400;
 }
 
-int actor_fee(const std::string &attributes) {
+int actor_fee(const std::string& attributes) {
   int sum = 0;
   for (size_t i = 2; i <= 5; ++i)
     sum += digit_at(attributes, i);
@@ -97,24 +97,24 @@ protected:
     std::snprintf(data_path, sizeof data_path, "%s", "DATA\\");
   }
 
-  std::vector<Record> records_of(const std::string &file) {
-    for (const Format &f : all_formats())
+  std::vector<Record> records_of(const std::string& file) {
+    for (const Format& f : all_formats())
       if (f.file == file)
         return read_catalogue(file, f.width).records;
     ADD_FAILURE() << file;
     return {};
   }
 
-  std::set<std::string> column(const std::string &file, size_t c) {
+  std::set<std::string> column(const std::string& file, size_t c) {
     std::set<std::string> values;
-    for (const Record &r : records_of(file))
+    for (const Record& r : records_of(file))
       values.insert(r[c]);
     return values;
   }
 };
 
 TEST_F(Catalogues, EveryFileReadsIntoTheRecordsTheGameExpects) {
-  for (const Format &f : all_formats()) {
+  for (const Format& f : all_formats()) {
     const Catalogue_read read = read_catalogue(f.file, f.width);
     EXPECT_GE(read.records.size(), f.least) << f.file;
     EXPECT_LE(read.records.size(), f.most) << f.file;
@@ -126,9 +126,9 @@ TEST_F(Catalogues, EveryFileReadsIntoTheRecordsTheGameExpects) {
 
 TEST_F(Catalogues, FieldsFitACellAndHoldOnlyLettersTheFontsHave) {
   const std::string german = "\x81\x84\x8E\x94\x99\x9A\xE1"; // ü ä Ä ö Ö Ü ß
-  for (const Format &f : all_formats())
-    for (const Record &r : read_catalogue(f.file, f.width).records)
-      for (const std::string &field : r) {
+  for (const Format& f : all_formats())
+    for (const Record& r : read_catalogue(f.file, f.width).records)
+      for (const std::string& field : r) {
         EXPECT_LT(field.size(), 80u) << f.file << ": " << field;
         for (char c : field)
           EXPECT_TRUE((c >= 32 && c < 127) || german.find(c) != std::string::npos)
@@ -148,20 +148,20 @@ TEST_F(Catalogues, NumberFieldsAreDigitsInTheirRange) {
       {"STUNTMEN.DAT", 1, 1, 10000000},   {"KAMERA.DAT", 1, 1, 10000000},
       {"MUSIK.DAT", 1, 1, 10000000},      {"AKTUELL.MOV", 2, 5, 95},
   };
-  auto check = [](const std::string &file, const std::vector<Record> &records, size_t c, long low,
+  auto check = [](const std::string& file, const std::vector<Record>& records, size_t c, long low,
                   long high) {
-    for (const Record &r : records) {
+    for (const Record& r : records) {
       EXPECT_TRUE(all_digits(r[c])) << file << ": " << r[c];
       EXPECT_GE(std::atol(r[c].c_str()), low) << file << ": " << r[0];
       EXPECT_LE(std::atol(r[c].c_str()), high) << file << ": " << r[0];
     }
   };
-  for (const auto &n : numbers)
+  for (const auto& n : numbers)
     check(n.file, records_of(n.file), n.column, n.low, n.high);
-  for (const std::string &code : rental_codes)
+  for (const std::string& code : rental_codes)
     check(code + ".MOV", records_of(code + ".MOV"), 3, 5, 95);
   // The charts and the high-score list come best first.
-  for (const char *file : {"ATCHARTS.DAT", "HISCORE.DAT"}) {
+  for (const char* file : {"ATCHARTS.DAT", "HISCORE.DAT"}) {
     const std::vector<Record> list = records_of(file);
     for (size_t i = 1; i < list.size(); ++i)
       EXPECT_GE(std::atol(list[i - 1][1].c_str()), std::atol(list[i][1].c_str())) << file;
@@ -172,7 +172,7 @@ TEST_F(Catalogues, AttributeTextsHoldAbilityDigitsAndKnownSpecialities) {
   const std::set<std::string> agent_codes = {"ac", "al", "ko", "kr", "ze", "li", "ho", "pr",
                                              "mo", "er", "un", "we", "dr", "ab", "th", "sa"};
   std::set<std::string> seen;
-  for (const Record &r : records_of("REGIE.DAT")) {
+  for (const Record& r : records_of("REGIE.DAT")) {
     ASSERT_EQ(r[1].size(), 11u) << r[0];
     EXPECT_TRUE(all_digits(r[1].substr(0, 9))) << r[0];
     EXPECT_EQ(agent_codes.count(r[1].substr(9)), 1u) << r[0] << ": " << r[1];
@@ -180,7 +180,7 @@ TEST_F(Catalogues, AttributeTextsHoldAbilityDigitsAndKnownSpecialities) {
   }
   EXPECT_EQ(seen, agent_codes) << "every speciality has its director";
   int women = 0, men = 0;
-  for (const Record &r : records_of("DARSTELL.DAT")) {
+  for (const Record& r : records_of("DARSTELL.DAT")) {
     ASSERT_EQ(r[1].size(), 6u) << r[0];
     EXPECT_TRUE(all_digits(r[1].substr(1))) << r[0];
     (r[1][0] == 'f' ? women : men) += 1;
@@ -193,10 +193,10 @@ TEST_F(Catalogues, GenreCodesAreThoseTheArchiveNames) {
   const std::set<std::string> archive_codes = {"ad", "ab", "ac", "bi", "do", "dr", "er", "fa", "ho",
                                                "ki", "ko", "kg", "ze", "kr", "ku", "li", "mo", "ma",
                                                "mu", "pr", "sa", "sf", "th", "we", "un", "po"};
-  for (const std::string &code : rental_codes)
-    for (const Record &r : records_of(code + ".MOV"))
+  for (const std::string& code : rental_codes)
+    for (const Record& r : records_of(code + ".MOV"))
       EXPECT_EQ(archive_codes.count(r[2]), 1u) << r[1];
-  for (const Record &r : records_of("AKTUELL.MOV"))
+  for (const Record& r : records_of("AKTUELL.MOV"))
     EXPECT_EQ(archive_codes.count(r[1]), 1u) << r[0];
 }
 
@@ -208,16 +208,16 @@ TEST_F(Catalogues, NamesAndTitlesTellThingsApart) {
   } keys[] = {{"REGIE.DAT", 0},    {"DARSTELL.DAT", 0}, {"STATISTE.DAT", 0}, {"STUNTMEN.DAT", 0},
               {"KAMERA.DAT", 0},   {"MUSIK.DAT", 0},    {"FILM.DAT", 0},     {"AKTUELL.MOV", 0},
               {"WOCHARTS.DAT", 0}, {"ATCHARTS.DAT", 0}, {"HISCORE.DAT", 0}};
-  for (const auto &k : keys) {
+  for (const auto& k : keys) {
     const std::vector<Record> list = records_of(k.file);
     EXPECT_EQ(column(k.file, k.column).size(), list.size()) << k.file;
-    for (const Record &r : list)
+    for (const Record& r : list)
       EXPECT_FALSE(r[k.column].empty()) << k.file;
   }
   // A rented film goes into the archive beside films of other catalogues.
   std::set<std::string> titles = column("AKTUELL.MOV", 0);
   size_t listed = titles.size();
-  for (const std::string &code : rental_codes) {
+  for (const std::string& code : rental_codes) {
     const std::set<std::string> catalogue = column(code + ".MOV", 1);
     EXPECT_EQ(catalogue.size(), records_of(code + ".MOV").size()) << code;
     titles.insert(catalogue.begin(), catalogue.end());
@@ -225,18 +225,18 @@ TEST_F(Catalogues, NamesAndTitlesTellThingsApart) {
   }
   EXPECT_EQ(titles.size(), listed);
   const std::set<std::string> regie = column("REGIE.DAT", 0);
-  for (const std::string &name : column("DARSTELL.DAT", 0))
+  for (const std::string& name : column("DARSTELL.DAT", 0))
     EXPECT_EQ(regie.count(name), 0u) << name << " is both director and actor";
 }
 
 TEST_F(Catalogues, FeesRunFromAFirstProductionToTheStars) {
   std::vector<int> director_fees, actor_fees, free_directors, free_actors;
-  for (const Record &r : records_of("REGIE.DAT")) {
+  for (const Record& r : records_of("REGIE.DAT")) {
     director_fees.push_back(director_fee(r[1]));
     if (r[2] == "0")
       free_directors.push_back(director_fee(r[1]));
   }
-  for (const Record &r : records_of("DARSTELL.DAT")) {
+  for (const Record& r : records_of("DARSTELL.DAT")) {
     actor_fees.push_back(actor_fee(r[1]));
     if (r[2] == "0")
       free_actors.push_back(actor_fee(r[1]));
@@ -251,7 +251,7 @@ TEST_F(Catalogues, FeesRunFromAFirstProductionToTheStars) {
   EXPECT_LE(actor_fees.front(), 1200);
   EXPECT_GE(actor_fees.back(), 60000);
   // Every level of fee has its people: no gap of more than a factor of two.
-  for (const std::vector<int> *fees : {&director_fees, &actor_fees})
+  for (const std::vector<int>* fees : {&director_fees, &actor_fees})
     for (size_t i = 1; i < fees->size(); ++i)
       EXPECT_LE((*fees)[i], 2 * (*fees)[i - 1] + 1200);
 
@@ -262,14 +262,14 @@ TEST_F(Catalogues, FeesRunFromAFirstProductionToTheStars) {
   ASSERT_GE(free_actors.size(), 3u);
   const long budget = 20000 + 200000;
   long camera = 1L << 30;
-  for (const Record &r : records_of("KAMERA.DAT"))
+  for (const Record& r : records_of("KAMERA.DAT"))
     camera = std::min(camera, std::atol(r[1].c_str()));
   EXPECT_LT(50L * (free_directors[2] + free_actors[2] + camera), budget);
 
   // Extras, stunt teams, camera teams and music from cheap to luxurious.
-  for (const char *file : {"STATISTE.DAT", "STUNTMEN.DAT", "KAMERA.DAT", "MUSIK.DAT"}) {
+  for (const char* file : {"STATISTE.DAT", "STUNTMEN.DAT", "KAMERA.DAT", "MUSIK.DAT"}) {
     long low = 1L << 30, high = 0;
-    for (const Record &r : records_of(file)) {
+    for (const Record& r : records_of(file)) {
       low = std::min(low, std::atol(r[1].c_str()));
       high = std::max(high, std::atol(r[1].c_str()));
     }
@@ -283,7 +283,7 @@ TEST_F(Catalogues, WeeklyChartsRunFromTensOfThousandsToMillions) {
   const std::vector<Record> pairs = records_of("WOCHARTS.DAT");
   ASSERT_GE(pairs.size(), 251u);
   long low = 1L << 40, high = 0;
-  for (const Record &p : pairs) {
+  for (const Record& p : pairs) {
     const long s = first_week(std::atol(p[1].c_str()));
     low = std::min(low, s);
     high = std::max(high, 2 * s);
@@ -314,7 +314,7 @@ TEST_F(Catalogues, FilmographiesNameTheAgentsPeople) {
   const std::set<std::string> regie = column("REGIE.DAT", 0);
   const std::set<std::string> cast = column("DARSTELL.DAT", 0);
   std::map<std::string, int> titles_of;
-  for (const Record &r : records_of("FILM.DAT")) {
+  for (const Record& r : records_of("FILM.DAT")) {
     EXPECT_EQ(regie.count(r[1]), 1u) << r[0] << ": " << r[1];
     EXPECT_EQ(cast.count(r[2]), 1u) << r[0] << ": " << r[2];
     EXPECT_EQ(cast.count(r[3]), 1u) << r[0] << ": " << r[3];
@@ -323,23 +323,23 @@ TEST_F(Catalogues, FilmographiesNameTheAgentsPeople) {
       ++titles_of[r[c]];
   }
   // The filmography box lists 15 titles at most.
-  for (const auto &[name, count] : titles_of)
+  for (const auto& [name, count] : titles_of)
     EXPECT_LE(count, 15) << name;
   EXPECT_GE(titles_of.size(), (regie.size() + cast.size()) / 2);
   // A film of the filmography can be rented, and its card names the same director.
   std::map<std::string, std::string> directed_by;
-  for (const std::string &code : rental_codes)
-    for (const Record &r : records_of(code + ".MOV"))
+  for (const std::string& code : rental_codes)
+    for (const Record& r : records_of(code + ".MOV"))
       directed_by[r[1]] = r[5];
-  for (const Record &r : records_of("FILM.DAT"))
+  for (const Record& r : records_of("FILM.DAT"))
     EXPECT_EQ(directed_by[r[0]], "Regie: " + r[1]) << r[0];
 }
 
 TEST_F(Catalogues, ExtrasCarryTheirHeadCountInTheName) {
   // The rating reads the digits of the extras' name as their head count.
   std::vector<int> counts;
-  for (const Record &r : records_of("STATISTE.DAT")) {
-    const std::string &name = r[0];
+  for (const Record& r : records_of("STATISTE.DAT")) {
+    const std::string& name = r[0];
     EXPECT_EQ(name.find('-'), std::string::npos) << name;
     const size_t first = name.find_first_of("0123456789");
     ASSERT_NE(first, std::string::npos) << name;
@@ -358,15 +358,15 @@ TEST_F(Catalogues, EveryPosterTheCataloguesNameIsListedForThePictures) {
   const std::set<std::string> listed(list.begin(), list.end());
   EXPECT_EQ(listed.size(), list.size());
   std::set<std::string> used;
-  for (const std::string &code : rental_codes)
-    for (const Record &r : records_of(code + ".MOV")) {
+  for (const std::string& code : rental_codes)
+    for (const Record& r : records_of(code + ".MOV")) {
       EXPECT_EQ(listed.count(r[0] + ".PCX"), 1u) << code << ": " << r[0];
       used.insert(r[0] + ".PCX");
     }
   if (!records_of("AKTUELL.MOV").empty())
     used.insert("ABC.PCX"); // the rental screen's name
   EXPECT_EQ(used, listed);
-  for (const std::string &name : list) {
+  for (const std::string& name : list) {
     const size_t dot = name.find('.');
     EXPECT_TRUE(dot >= 1 && dot <= 8 && name.substr(dot) == ".PCX") << name;
     EXPECT_EQ(std::string(upper_case(name.c_str())), name);
@@ -403,15 +403,15 @@ TEST_F(Catalogues, TextsFitWhereTheScreensWriteThem) {
       // high-score list
       {"HISCORE.DAT", 0, 0, 400, ""},
   };
-  auto check = [](const std::string &file, const std::vector<Record> &records, size_t c, int font,
-                  int width, const std::string &prefix) {
+  auto check = [](const std::string& file, const std::vector<Record>& records, size_t c, int font,
+                  int width, const std::string& prefix) {
     select_font(font);
-    for (const Record &r : records)
+    for (const Record& r : records)
       EXPECT_LE(text_width((prefix + r[c]).c_str()), width) << file << ": " << r[c];
   };
-  for (const auto &p : places)
+  for (const auto& p : places)
     check(p.file, records_of(p.file), p.column, p.font, p.width, p.prefix);
-  for (const std::string &code : rental_codes) {
+  for (const std::string& code : rental_codes) {
     const std::vector<Record> list = records_of(code + ".MOV");
     check(code, list, 1, 1, 298, "");
     for (size_t c = 4; c <= 6; ++c)
@@ -420,26 +420,26 @@ TEST_F(Catalogues, TextsFitWhereTheScreensWriteThem) {
   }
   // The film wall writes the title in capitals between x 184 and the weeks at 492.
   select_font(1);
-  for (const Record &r : records_of("AKTUELL.MOV"))
+  for (const Record& r : records_of("AKTUELL.MOV"))
     EXPECT_LE(text_width(upper_case(r[0].c_str())), 250) << r[0];
 }
 
 TEST(Catalogue_builder, TwoRunsWriteTheSameBytes) {
   const std::string base = make_temp_dir("builds");
   const std::string first = base + "first", second = base + "second";
-  for (const std::string &dir : {first, second}) {
+  for (const std::string& dir : {first, second}) {
     const int status = std::system(("'" FILMFABRIK_MKDATA "' '" + dir + "' > /dev/null").c_str());
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << dir;
   }
   std::vector<std::string> names;
-  if (DIR *d = ::opendir(first.c_str())) {
-    while (const dirent *e = ::readdir(d))
+  if (DIR* d = ::opendir(first.c_str())) {
+    while (const dirent* e = ::readdir(d))
       if (e->d_name[0] != '.')
         names.emplace_back(e->d_name);
     ::closedir(d);
   }
   EXPECT_GE(names.size(), 26u);
-  for (const std::string &name : names)
+  for (const std::string& name : names)
     EXPECT_EQ(read_host_file(first + "/" + name), read_host_file(second + "/" + name)) << name;
   std::system(("rm -rf '" + base + "'").c_str());
 }
