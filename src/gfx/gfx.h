@@ -167,6 +167,10 @@ int load_button_set(const char* bank);
 // Decodes n pixels of PCX pixel data (run-length when encoded); returns the
 // bytes of data used, or -1 when the data ends first.
 long decode_pcx_pixels(const uint8_t* data, size_t size, int encoded, uint8_t* out, size_t n);
+// The loaders on a whole PCX file already in memory: target 0 as load_pcx_page,
+// 1 as show_pcx, 2 as load_picture (the file must not lie in the free part of
+// picture memory). 1 loaded, 0 refused.
+int load_pcx_bytes(const uint8_t* file, size_t size, int target);
 void reset_pictures(); // picture memory empty, every slot free
 
 // --- palette ---
