@@ -2,6 +2,8 @@
 // source texts beside it, the same bytes on every run.
 #pragma once
 
+#include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -17,3 +19,122 @@ int write_contact_sheet(const std::string& data_dir, const std::string& png_path
 // releases. Each is shown at 320 x 200 on the cinema screen of the hall view
 // and fades in over palette entries 128..255, so it uses only those.
 std::vector<std::string> referenced_pictures();
+
+// --- pictures ---
+// Picture kinds and the palette entries each may use: interface pictures
+// (backgrounds, buttons, panels, pop-ups) 0..127 of the shared interface
+// palette; location, set, film and hall pictures 128..255 with colours of
+// their own; costume pictures 192..255.
+//
+// The shared interface palette: 0..9 the interface colours, then ramps, each
+// from dark to light. Entry k of a ramp is its first entry + k.
+constexpr int grey_ramp = 10, grey_steps = 12;
+constexpr int wood_ramp = 22, wood_steps = 18;
+constexpr int brass_ramp = 40, brass_steps = 14;
+constexpr int red_ramp = 54, red_steps = 16;
+constexpr int sky_ramp = 70, sky_steps = 14;
+constexpr int steel_ramp = 84, steel_steps = 12;
+constexpr int skin_ramp = 96, skin_steps = 10;
+constexpr int green_ramp = 106, green_steps = 12;
+constexpr int orange = 118, amber = 119, violet_dark = 120, violet = 121, teal = 122,
+              teal_light = 123, cream = 124, warm_white = 125, pink = 126, pale_yellow = 127;
+constexpr int interface_entries = 128;
+// The 768-byte interface palette (6-bit values; entries 128..255 black).
+const uint8_t* interface_palette();
+// The colour a 6-bit palette entry shows, as 8-bit red, green, blue.
+void shown_colour(const uint8_t* palette, int entry, uint8_t* rgb);
+
+// PCX as the game reads it: version 5, run-length encoded, 8 bits, one
+// plane, bytes per line = width, then 0x0C and the palette (6-bit values
+// written times 4). stride is the distance between rows of pixels.
+std::vector<uint8_t> encode_pcx(const uint8_t* pixels, int width, int height, int stride,
+                                const uint8_t* palette);
+int write_pcx(const std::string& path, const uint8_t* pixels, int width, int height, int stride,
+              const uint8_t* palette); // 1 written, 0 failed
+
+// Palette reduction, dithered, of an 8-bit RGBA image (straight alpha); a
+// pixel with alpha below 128 becomes 0 (transparent). remap_to_entries uses
+// only the listed entries of a fixed palette; quantise_to_range chooses count
+// colours of its own and writes them into entries first..first+count-1.
+int remap_to_entries(const uint8_t* rgba, int width, int height, const uint8_t* palette,
+                     const uint8_t* entries, int entry_count, uint8_t* out);
+int quantise_to_range(const uint8_t* rgba, int width, int height, int first, int count,
+                      uint8_t* palette, uint8_t* out);
+
+// Making a picture: vector art on a cairo canvas, reduced to palette indices
+// in the work page, then captions and frames drawn there with the game's own
+// fonts and primitives (draw_page is the work page, nothing is shown), then
+// written from its top-left corner.
+typedef struct _cairo cairo_t;
+typedef struct _cairo_pattern cairo_pattern_t;
+typedef struct _cairo_surface cairo_surface_t;
+cairo_t* begin_art(int width, int height); // a transparent canvas
+// Dithered onto the interface palette (entries 1..4 and 9..127; transparent
+// pixels become 0); ends the canvas.
+void art_to_interface(cairo_t* cr);
+// Own colours in first..first+count-1 (the rest of the palette is the
+// interface palette); ends the canvas.
+void art_to_range(cairo_t* cr, int first, int count);
+int save_picture(const std::string& dir, const char* name, int width, int height);
+// The colour of an interface palette entry as cairo source or gradient stop.
+void set_entry(cairo_t* cr, int entry, double alpha = 1.0);
+void add_entry_stop(cairo_pattern_t* pattern, double offset, int entry, double alpha = 1.0);
+struct Stop {
+  double offset;
+  int entry;
+  double alpha = 1.0;
+};
+cairo_pattern_t* linear(double x0, double y0, double x1, double y1,
+                        std::initializer_list<Stop> stops);
+cairo_pattern_t* radial(double x0, double y0, double r0, double x1, double y1, double r1,
+                        std::initializer_list<Stop> stops);
+// A text in one of the game's fonts as an A8 mask, each pixel doubled
+// `doublings` times with edge smoothing (Scale2x); *baseline gets the row of
+// the baseline in the mask.
+cairo_surface_t* text_mask(int font, const char* text, int doublings, int* baseline);
+// Large lettering from a game font: centred on x_centre with its baseline at
+// y, filled with fill (used up), a dark outline of outline_width pixels and a
+// shadow offset down-right by shadow pixels (0: none).
+void big_text(cairo_t* cr, int font, const char* text, int doublings, double x_centre, double y,
+              cairo_pattern_t* fill, int outline_entry, int outline_width, int shadow);
+
+// Drawing helpers shared by the pictures (one hand for the whole game).
+double noise(int x, int y, int seed); // 0..1, the same for the same arguments
+// Fills the pixels x1..x2 x y1..y2 (corners included, as the game names
+// rectangles) with an entry.
+void box(cairo_t* cr, double x1, double y1, double x2, double y2, int entry, double alpha = 1.0);
+struct Point {
+  double x, y;
+};
+void polygon(cairo_t* cr, std::initializer_list<Point> points); // a closed path
+void rounded_rect(cairo_t* cr, double x, double y, double w, double h, double r);
+// A linear gradient through the ramp entries first+from .. first+to.
+cairo_pattern_t* ramp_gradient(double x0, double y0, double x1, double y1, int first, int from,
+                               int to);
+// Fills the current path with pattern (or entry when pattern is null), then
+// strokes it with a dark outline; the path and the pattern are used up.
+void fill_outlined(cairo_t* cr, cairo_pattern_t* pattern, int entry, int outline_entry,
+                   double outline_width);
+// Fills the current path, or with paint the whole clip, with the pattern (used up).
+void fill_with(cairo_t* cr, cairo_pattern_t* pattern);
+void paint_with(cairo_t* cr, cairo_pattern_t* pattern);
+void fill_rect_with(cairo_t* cr, double x, double y, double w, double h, cairo_pattern_t* pattern);
+// A bevel of width pixels inside the rectangle: light top and left, dark
+// bottom and right (swap the entries for a sunken one).
+void bevel(cairo_t* cr, double x, double y, double w, double h, double width, int light_entry,
+           int dark_entry);
+// Wooden boards (horizontal grain), light from the upper left.
+void wood_panel(cairo_t* cr, double x, double y, double w, double h, int seed);
+// A stage curtain of vertical folds over the rectangle.
+void curtain(cairo_t* cr, double x, double y, double w, double h, double fold_width);
+// Marquee bulbs along a line, every spacing pixels.
+void bulbs(cairo_t* cr, double x0, double y0, double x1, double y1, double spacing,
+           double radius);
+// Stars scattered over the rectangle, brighter ones rarer.
+void stars(cairo_t* cr, double x, double y, double w, double h, int count, int seed);
+
+// The pictures of each screen.
+int write_intro_pictures(const std::string& dir);    // LOGO, VIDEO, KORVANPC
+int write_new_game_pictures(const std::string& dir); // NAME01 and its three buttons
+int write_hub_picture(const std::string& dir);       // CENTER01
+int write_end_picture(const std::string& dir);       // ENDE
