@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-// Each writer puts its files into dir (which ends in '/'); 1 done, 0 failed (it says why on stderr).
+// Each writer puts its files into dir (which ends in '/'); 1 done, 0 failed (it says why on
+// stderr).
 int write_catalogues(const std::string& dir);
 int write_pictures(const std::string& dir);
 int write_music(const std::string& dir);
@@ -128,8 +129,7 @@ void wood_panel(cairo_t* cr, double x, double y, double w, double h, int seed);
 // A stage curtain of vertical folds over the rectangle.
 void curtain(cairo_t* cr, double x, double y, double w, double h, double fold_width);
 // Marquee bulbs along a line, every spacing pixels.
-void bulbs(cairo_t* cr, double x0, double y0, double x1, double y1, double spacing,
-           double radius);
+void bulbs(cairo_t* cr, double x0, double y0, double x1, double y1, double spacing, double radius);
 // Stars scattered over the rectangle, brighter ones rarer.
 void stars(cairo_t* cr, double x, double y, double w, double h, int count, int seed);
 
