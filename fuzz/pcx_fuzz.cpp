@@ -29,6 +29,10 @@ void prepare() {
   const char* base = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
   file_dir = std::string(base) + "/pcx-fuzz-" + std::to_string(::getpid()) + "/";
   std::system(("mkdir -p " + file_dir).c_str());
+  std::atexit([] {
+    std::remove((file_dir + "F.PCX").c_str());
+    ::rmdir(file_dir.c_str());
+  });
 }
 
 void check(bool ok, const char* what) {
