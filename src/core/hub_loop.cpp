@@ -65,7 +65,7 @@ void restore_film_wall_end() {
 void next_weekday() {
   for (int i = 0; i < 7; ++i) {
     if (text_equal(weekday_name, weekday_names[i])) {
-      std::snprintf(weekday_name, sizeof weekday_name, "%s", weekday_names[(i + 1) % 7]);
+      copy_text(weekday_name, sizeof weekday_name, weekday_names[(i + 1) % 7]);
       return;
     }
   }
@@ -148,7 +148,7 @@ void next_month() {
   }
   day = 1;
   if (month >= 1 && month <= 12)
-    std::snprintf(month_name, sizeof month_name, "%s", month_names[month - 1]);
+    copy_text(month_name, sizeof month_name, month_names[month - 1]);
 }
 
 void monthly_update() {

@@ -74,8 +74,8 @@ void enter_save_directory() {
       scratch_text[length] = 0;
     }
     if (length > 99) continue; // longer than a path prefix can hold: asked again
-    std::snprintf(save_path, sizeof save_path, "%s", scratch_text);
-    std::snprintf(data_path, sizeof data_path, "%s", scratch_text);
+    copy_text(save_path, sizeof save_path, scratch_text);
+    copy_text(data_path, sizeof data_path, scratch_text);
     const int marker = open_game_file("ACT.MOV");
     if (marker >= 0) {
       close_file(marker); // the game's own data directory is not a save directory
@@ -96,8 +96,7 @@ void enter_studio_name() {
   restore_area();
   free_picture(0);
   set_text_background(0);
-  std::snprintf(studio_name, sizeof studio_name, "%s",
-                scratch_text[0] != 0 ? scratch_text : "Korvan Studios");
+  copy_text(studio_name, sizeof studio_name, scratch_text[0] != 0 ? scratch_text : "Korvan Studios");
   clear_entry_field();
   draw_text_centred_shadow(studio_name, 184, 0, 1, 314);
 }

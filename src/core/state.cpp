@@ -61,7 +61,7 @@ char* Table::at(int row, int column) const {
 }
 
 void write_cell(char* cell, const char* text) {
-  std::snprintf(cell, cell_size, "%s", text);
+  copy_text(cell, cell_size, text);
 }
 
 void write_cell(char* cell, int32_t value) {
@@ -147,7 +147,7 @@ void reset_game_state() {
   if (cell_pool == nullptr && reserve_buffers() != nullptr) return;
   carve_cell_pool();
   std::memset(picture_memory, 0, picture_memory_size);
-  picture_top = picture_memory;
+  reset_pictures();
   std::memset(page1_palette, 0, 768);
   std::memset(page2_palette, 0, 768);
   studio_name[0] = 0;

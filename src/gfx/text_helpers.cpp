@@ -10,6 +10,16 @@ namespace {
 char upper_case_buffer[80];
 }
 
+void copy_text(char* to, size_t capacity, const char* from) {
+  if (capacity == 0) return;
+  size_t n = 0;
+  while (from[n] != 0 && n + 1 < capacity) {
+    to[n] = from[n];
+    ++n;
+  }
+  to[n] = 0;
+}
+
 int32_t text_to_int(const char* text) {
   uint32_t value = 0; // wraps like the 32-bit original on absurdly long digit runs
   bool negative = false;
