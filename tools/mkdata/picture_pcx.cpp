@@ -10,17 +10,22 @@ void put16(std::vector<uint8_t>& out, size_t at, int value) {
   out[at + 1] = uint8_t(value >> 8 & 0xFF);
 }
 
-// One row as runs of at most 63 equal bytes; a single byte below 0xC0 is
-// written as itself, anything else as a run.
+// One row as runs of at most 63 equal bytes. Bytes below 0xC0 repeated at
+// most four times are written as themselves: a few bytes more than runs, but
+// the loader copies literals in bulk and must stop at every run, so a dithered
+// picture loads about twice as fast.
 void encode_row(std::vector<uint8_t>& out, const uint8_t* row, int width) {
   for (int x = 0; x < width;) {
     const uint8_t v = row[x];
     int n = 1;
     while (x + n < width && n < 63 && row[x + n] == v)
       ++n;
-    if (n > 1 || v >= 0xC0)
+    if (n > 4 || v >= 0xC0) {
       out.push_back(uint8_t(0xC0 | n));
-    out.push_back(v);
+      out.push_back(v);
+    } else {
+      out.insert(out.end(), size_t(n), v);
+    }
     x += n;
   }
 }
