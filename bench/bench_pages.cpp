@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "core/core.h"
 #include "core/state.h"
 #include "gfx/gfx.h"
 #include "platform/backend.h"
@@ -14,13 +15,7 @@ namespace {
 constexpr size_t page_bytes = 640 * 480;
 
 void prepare() {
-  if (cell_pool == nullptr) {
-    Host_options options;
-    options.headless = true;
-    platform_open(options);
-    reset_game_state();
-  }
-  set_up_pages();
+  open_headless_game(nullptr);
   shown_page = nullptr; // measure the drawing alone, not the copy to the monitor
   select_page(1);
 }

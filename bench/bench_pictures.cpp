@@ -3,8 +3,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <cstdio>
+#include <string>
 #include <vector>
 
+#include "core/core.h"
 #include "core/state.h"
 #include "gfx/gfx.h"
 #include "platform/platform.h"
@@ -117,14 +120,7 @@ std::vector<uint8_t> pcx_file(const std::vector<uint8_t>& pixels) {
 }
 
 void prepare() {
-  if (cell_pool == nullptr) {
-    Host_options options;
-    options.headless = true;
-    platform_open(options);
-    reset_game_state();
-  }
-  set_up_pages();
-  reset_pictures();
+  open_headless_game(nullptr);
   shown_page = nullptr; // the decode alone, no fade and no copy to the monitor
   select_page(1);
 }
@@ -164,7 +160,34 @@ void pcx_decode_pixels(benchmark::State& state) {
   state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(pixels.size()));
 }
 
+// The game's own full-screen pictures, as the data builder wrote them.
+const char* const data_pictures[] = {"LOGO.PCX", "VIDEO.PCX", "KORVANPC.PCX", "NAME01.PCX",
+                                     "CENTER01.PCX", "ENDE.PCX"};
+
+void pcx_load_data_picture(benchmark::State& state) {
+  prepare();
+  const std::string path = std::string(FILMFABRIK_DATA_DIR "/") + data_pictures[state.range(0)];
+  std::vector<uint8_t> file(400000);
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (f == nullptr) {
+    state.SkipWithError("no data directory: build the game first");
+    return;
+  }
+  file.resize(std::fread(file.data(), 1, file.size(), f));
+  std::fclose(f);
+  for (auto _ : state) {
+    if (load_pcx_bytes(file.data(), file.size(), 0) != 1)
+      state.SkipWithError("not loaded");
+    benchmark::DoNotOptimize(page1.pixels);
+    benchmark::ClobberMemory();
+  }
+  state.counters["file_bytes"] = double(file.size());
+  state.SetLabel(data_pictures[state.range(0)]);
+  state.SetBytesProcessed(int64_t(state.iterations()) * 640 * 480);
+}
+
 } // namespace
 
+BENCHMARK(pcx_load_data_picture)->DenseRange(0, 5);
 BENCHMARK(pcx_load_page)->DenseRange(0, 2);
 BENCHMARK(pcx_decode_pixels)->DenseRange(0, 2);

@@ -12,6 +12,7 @@
 
 #include "core/state.h"
 #include "gfx/gfx.h"
+#include "core/core.h"
 #include "platform/platform.h"
 
 namespace {
@@ -19,12 +20,7 @@ namespace {
 std::string file_dir;
 
 void prepare() {
-  Host_options options;
-  options.headless = true;
-  platform_open(options);
-  reset_game_state();
-  set_up_pages();
-  reset_pictures();
+  open_headless_game(nullptr);
   // a memory file system where there is one: a file is written per input
   const char* base = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
   file_dir = std::string(base) + "/pcx-fuzz-" + std::to_string(::getpid()) + "/";

@@ -10,15 +10,9 @@
 #include <sstream>
 
 void prepare_machine() {
-  Host_options options;
-  options.headless = true;
-  options.data_dir = FILMFABRIK_DATA_DIR;
-  platform_open(options);
-  reset_game_state();
+  open_headless_game(FILMFABRIK_DATA_DIR);
   reset_music();
   reset_input();
-  reset_pictures();
-  set_up_pages();
   std::memset(video_memory, 0, sizeof video_memory);
   std::memset(colour_table, 0, sizeof colour_table);
 }

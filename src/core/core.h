@@ -3,6 +3,10 @@
 
 #include "core/state.h"
 
+// A headless machine without a script, with a fresh game state, pages and
+// picture memory: for tests, benchmarks and fuzz targets.
+void open_headless_game(const char* data_dir);
+
 // The program: start-up, the game, shutdown. Returns the exit status.
 int start_up();
 void shut_down();

@@ -1,5 +1,7 @@
 #include "core/state.h"
 
+#include "core/core.h"
+
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
@@ -158,4 +160,13 @@ void reset_game_state() {
   for (int k = 0; k < 6; ++k) slot_takings[k] = slot_costs[k] = 0;
   set_start_values();
   reset_text_helpers();
+}
+
+void open_headless_game(const char* data_dir) {
+  Host_options options;
+  options.headless = true;
+  options.data_dir = data_dir;
+  platform_open(options);
+  reset_game_state();
+  set_up_pages();
 }

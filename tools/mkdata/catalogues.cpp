@@ -210,7 +210,9 @@ std::string spread_digits(int count, int sum, const std::vector<int>& weights) {
     for (size_t i = 0; i < digits.size(); ++i)
       if (digits[i] == 9)
         open[i] = 0;
-    ++digits[static_cast<size_t>(pick_weighted(open))];
+    const int k = pick_weighted(open);
+    if (k >= 0)
+      ++digits[static_cast<size_t>(k)];
   }
   std::string text;
   for (int d : digits)
