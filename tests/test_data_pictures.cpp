@@ -2,6 +2,7 @@
 // loaders at its size, keeps to the palette entries of its kind, and has calm
 // places where the game writes; and the PCX writer they were written with
 // gives back exactly what it was given.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -208,6 +209,45 @@ TEST_F(DataPictures, HubBoxesAreAsBlackAsTheGameFillsThem) {
     for (const int colour : colours_in(draw_page->pixels, b[0], b[1], b[2], b[3]))
       for (int k = 0; k < 3; ++k)
         EXPECT_EQ(draw_page->palette[3 * colour + k], 0) << b[0] << "," << b[1];
+}
+
+// The film posters the catalogues name. The hall view draws each opaque on
+// the cinema screen and fades in only entries 128..255 with the poster's own
+// palette, so each must be there at 320 x 200 in those entries, and show a
+// picture of its own. (referenced_pictures() is the catalogue builder's,
+// compiled into the catalogue tests.)
+TEST_F(DataPictures, EveryPosterTheCataloguesNameShowsOnTheCinemaScreen) {
+  const std::vector<std::string> names = referenced_pictures();
+  ASSERT_FALSE(names.empty());
+  std::set<std::vector<uint8_t>> seen;
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    const int slot = picture_count;
+    ASSERT_EQ(load_picture(name.c_str()), 1);
+    const Picture_slot& p = picture_table[slot];
+    ASSERT_EQ(p.width, 320);
+    ASSERT_EQ(p.height, 200);
+    const size_t pixels = size_t(p.width) * size_t(p.height);
+    const uint8_t* palette = p.data + pixels;
+    int outside = 0;
+    std::set<int> used;
+    for (size_t i = 0; i < pixels; ++i) {
+      if (p.data[i] < 128)
+        ++outside;
+      used.insert(p.data[i]);
+    }
+    EXPECT_EQ(outside, 0);
+    // Not faded in to a dark blur: many colours, bright lettering among them.
+    EXPECT_GE(used.size(), 64u);
+    double brightest = 0;
+    for (const int entry : used)
+      brightest = std::max(brightest, luminance(palette, entry));
+    EXPECT_GT(brightest, 0.5);
+    std::vector<uint8_t> picture(p.data, p.data + pixels);
+    picture.insert(picture.end(), palette + 3 * 128, palette + 768);
+    EXPECT_TRUE(seen.insert(picture).second) << "the same as another poster";
+    free_pictures();
+  }
 }
 
 // The writer's output read back by the game's loader gives the same pixels

@@ -138,3 +138,4 @@ int write_intro_pictures(const std::string& dir);    // LOGO, VIDEO, KORVANPC
 int write_new_game_pictures(const std::string& dir); // NAME01 and its three buttons
 int write_hub_picture(const std::string& dir);       // CENTER01
 int write_end_picture(const std::string& dir);       // ENDE
+int write_posters(const std::string& dir);           // the film posters of referenced_pictures()

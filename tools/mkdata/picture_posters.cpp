@@ -1,0 +1,2417 @@
+// The film posters: two for each rental catalogue, shared by its films, and
+// ABC.PCX for the current releases. The hall view draws a poster opaque on
+// the cinema screen (320 x 200) and fades in palette entries 128..255 only,
+// so every poster has its own colours there and uses no other entry.
+//
+// Each poster is a scene composed from parameters (sky, terrain layers,
+// silhouettes, props, figures) with the genre's lettering in the game's
+// fonts, so that the genres tell themselves apart at a glance.
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "gfx/gfx.h"
+#include "mkdata.h"
+
+namespace {
+
+constexpr int poster_width = 320, poster_height = 200;
+constexpr int first_entry = 128, entry_count = 128;
+constexpr double tau = 2 * M_PI;
+
+// --- colours of their own (0xRRGGBB) ---
+
+constexpr uint32_t ink = 0x1c1218; // the dark outline of every shape
+
+void use(cairo_t* cr, uint32_t colour, double alpha = 1.0) {
+  cairo_set_source_rgba(cr, (colour >> 16 & 255) / 255.0, (colour >> 8 & 255) / 255.0,
+                        (colour & 255) / 255.0, alpha);
+}
+
+struct Tone {
+  double at;
+  uint32_t colour;
+  double alpha = 1.0;
+};
+
+cairo_pattern_t* toned(cairo_pattern_t* p, std::initializer_list<Tone> tones) {
+  for (const Tone& t : tones)
+    cairo_pattern_add_color_stop_rgba(p, t.at, (t.colour >> 16 & 255) / 255.0,
+                                      (t.colour >> 8 & 255) / 255.0, (t.colour & 255) / 255.0,
+                                      t.alpha);
+  return p;
+}
+
+cairo_pattern_t* lin(double x0, double y0, double x1, double y1,
+                     std::initializer_list<Tone> tones) {
+  return toned(cairo_pattern_create_linear(x0, y0, x1, y1), tones);
+}
+
+cairo_pattern_t* rad(double x, double y, double r, std::initializer_list<Tone> tones) {
+  return toned(cairo_pattern_create_radial(x, y, 0, x, y, r), tones);
+}
+
+// Light from the upper left: light at the top-left corner of the box, dark
+// at its lower right.
+cairo_pattern_t* lit(double x, double y, double w, double h, uint32_t light, uint32_t dark) {
+  return lin(x, y, x + w * 0.5, y + h, {{0, light}, {1, dark}});
+}
+
+// Fills the current path and strokes its outline; the path and the pattern
+// are used up.
+void inked(cairo_t* cr, cairo_pattern_t* fill, uint32_t outline = ink, double width = 1.5) {
+  cairo_set_source(cr, fill);
+  cairo_pattern_destroy(fill);
+  cairo_fill_preserve(cr);
+  use(cr, outline);
+  cairo_set_line_width(cr, width);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_stroke(cr);
+}
+
+void inked_flat(cairo_t* cr, uint32_t fill, uint32_t outline = ink, double width = 1.5) {
+  use(cr, fill);
+  cairo_fill_preserve(cr);
+  use(cr, outline);
+  cairo_set_line_width(cr, width);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_stroke(cr);
+}
+
+// Fills the current path over its outline stroked beneath: overlapping
+// sub-paths (balls of foliage, puffs of smoke) merge into one shape.
+void inked_merged(cairo_t* cr, cairo_pattern_t* fill, uint32_t outline = ink, double width = 1.5) {
+  use(cr, outline);
+  cairo_set_line_width(cr, 2 * width);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_stroke_preserve(cr);
+  cairo_set_source(cr, fill);
+  cairo_pattern_destroy(fill);
+  cairo_fill(cr);
+}
+
+void flat(cairo_t* cr, uint32_t fill, double alpha = 1.0) {
+  use(cr, fill, alpha);
+  cairo_fill(cr);
+}
+
+void backdrop(cairo_t* cr, double y0, double y1, std::initializer_list<Tone> tones) {
+  paint_with(cr, lin(0, y0, 0, y1, tones));
+}
+
+void circle(cairo_t* cr, double x, double y, double r) {
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, x, y, r, 0, tau);
+}
+
+void ellipse(cairo_t* cr, double x, double y, double rx, double ry) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_scale(cr, rx, ry);
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, 0, 0, 1, 0, tau);
+  cairo_restore(cr);
+}
+
+// A soft halo of light fading out at radius r.
+void glow(cairo_t* cr, double x, double y, double r, uint32_t colour, double alpha) {
+  circle(cr, x, y, r);
+  fill_with(cr, rad(x, y, r, {{0, colour, alpha}, {1, colour, 0}}));
+}
+
+void line(cairo_t* cr, double x0, double y0, double x1, double y1, uint32_t colour, double width,
+          double alpha = 1.0) {
+  cairo_move_to(cr, x0, y0);
+  cairo_line_to(cr, x1, y1);
+  use(cr, colour, alpha);
+  cairo_set_line_width(cr, width);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_stroke(cr);
+}
+
+// Streaks of rain over the whole poster, slanting a little to the left.
+void rain(cairo_t* cr, int count, int seed, uint32_t colour) {
+  for (int i = 0; i < count; ++i) {
+    const double x = 330 * noise(i, 0, seed) - 5, y = 200 * noise(i, 1, seed);
+    line(cr, x, y, x - 2, y + 7, colour, 0.7, 0.5);
+  }
+}
+
+// --- terrain ---
+
+// The top edge of a layer of land: a sum of three waves, seeded.
+double ridge_height(double x, double wave, int seed) {
+  const double p1 = noise(seed, 1, 77) * tau, p2 = noise(seed, 2, 77) * tau;
+  const double t = x / wave;
+  return 0.55 * std::sin(t + p1) + 0.3 * std::sin(t * 2.7 + p2) + 0.15 * std::sin(t * 6.3 + p1);
+}
+
+void ridge_path(cairo_t* cr, double base, double amplitude, double wave, int seed) {
+  cairo_move_to(cr, -4, poster_height + 4);
+  for (int x = -4; x <= poster_width + 4; x += 2)
+    cairo_line_to(cr, x, base - amplitude * ridge_height(x, wave, seed));
+  cairo_line_to(cr, poster_width + 4, poster_height + 4);
+  cairo_close_path(cr);
+}
+
+// A layer of land from base (its mean height) down to the bottom edge,
+// lighter along its top.
+void ridge(cairo_t* cr, double base, double amplitude, double wave, int seed, uint32_t top,
+           uint32_t bottom, uint32_t outline = ink) {
+  ridge_path(cr, base, amplitude, wave, seed);
+  inked(cr, lin(0, base - amplitude, 0, poster_height, {{0, top}, {1, bottom}}), outline, 1.2);
+}
+
+// --- figures: limbs, blobs and plates drawn as one silhouette ---
+
+// A part of a figure: a thick polyline (round ends), a filled polygon or a
+// circle (one point, width = diameter).
+struct Part {
+  enum Kind { stroke, plate, dot } kind;
+  std::vector<Point> points;
+  double width;
+};
+using Body = std::vector<Part>;
+
+void part_path(cairo_t* cr, const Part& p, double grow) {
+  cairo_new_path(cr);
+  if (p.kind == Part::dot) {
+    cairo_arc(cr, p.points[0].x, p.points[0].y, p.width / 2 + grow, 0, tau);
+    return;
+  }
+  for (const Point& q : p.points)
+    cairo_line_to(cr, q.x, q.y);
+  if (p.kind == Part::plate)
+    cairo_close_path(cr);
+}
+
+// Every part first grown by the outline width in the outline colour, then
+// every part in the fill: one silhouette with one outline around it.
+void draw_body(cairo_t* cr, const Body& body, cairo_pattern_t* fill, uint32_t outline = ink,
+               double outline_width = 1.2) {
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  for (int pass = 0; pass < 2; ++pass) {
+    const double grow = pass == 0 ? outline_width : 0;
+    if (pass == 0)
+      use(cr, outline);
+    else
+      cairo_set_source(cr, fill);
+    for (const Part& p : body) {
+      part_path(cr, p, grow);
+      if (p.kind == Part::stroke) {
+        cairo_set_line_width(cr, p.width + 2 * grow);
+        cairo_stroke(cr);
+      } else if (p.kind == Part::plate && grow > 0) {
+        cairo_fill_preserve(cr);
+        cairo_set_line_width(cr, 2 * grow);
+        cairo_stroke(cr);
+      } else {
+        cairo_fill(cr);
+      }
+    }
+  }
+  cairo_pattern_destroy(fill);
+}
+
+// A pose in units of the figure's height, feet at 0, up negative.
+struct Pose {
+  Point head, neck, hip, elbow_l, hand_l, elbow_r, hand_r, knee_l, foot_l, knee_r, foot_r;
+};
+
+constexpr Pose standing = {{0, -0.9},      {0, -0.79},    {0, -0.48},    {-0.1, -0.63},
+                           {-0.12, -0.47}, {0.1, -0.63},  {0.12, -0.47}, {-0.05, -0.24},
+                           {-0.06, 0},     {0.05, -0.24}, {0.06, 0}};
+
+enum Hat { bare, fedora, cowboy, explorer, helmet, bowler, bubble, pointed, ponytail };
+
+struct Dress {
+  Hat hat = bare;
+  bool coat = false;  // a long coat down to below the knees
+  bool skirt = false; // a dress flaring from the hips
+  bool cape = false;  // a cape from the shoulders
+  double stout = 1.0; // limbs thicker (or thinner) than usual
+  double head = 1.0;  // a larger head for cartoon figures
+};
+
+// The parts of each hat in radii of the head from its centre (the last
+// gives the hair of a pony tail).
+const std::vector<Part> hat_parts[] = {
+    {},
+    // fedora: brim and crown
+    {{Part::stroke, {{-1.6, -0.55}, {1.6, -0.55}}, 0.35},
+     {Part::plate, {{-0.9, -0.5}, {-0.75, -1.5}, {0.75, -1.5}, {0.9, -0.5}}, 0}},
+    // cowboy: the brim turned up, the crown dented
+    {{Part::stroke, {{-2.1, -0.9}, {-1.4, -0.45}, {1.4, -0.45}, {2.1, -0.9}}, 0.35},
+     {Part::plate, {{-0.95, -0.5}, {-0.8, -1.6}, {0, -1.3}, {0.8, -1.6}, {0.95, -0.5}}, 0}},
+    // explorer: a dome on a broad brim
+    {{Part::stroke, {{-1.7, -0.4}, {1.7, -0.4}}, 0.4}, {Part::dot, {{0, -0.6}}, 2.1}},
+    // helmet with its crest
+    {{Part::dot, {{0, -0.3}}, 2.2},
+     {Part::plate, {{-1.2, -1.6}, {-0.2, -2.4}, {1.2, -2.1}, {0.4, -1.1}}, 0}},
+    // bowler
+    {{Part::stroke, {{-1.3, -0.55}, {1.3, -0.55}}, 0.35}, {Part::dot, {{0, -0.9}}, 1.6}},
+    // the bubble of a space helmet
+    {{Part::dot, {{0, 0}}, 3.0}},
+    // a wizard's pointed hat
+    {{Part::stroke, {{-1.8, -0.6}, {1.8, -0.6}}, 0.4},
+     {Part::plate, {{-1.0, -0.6}, {0.4, -4.2}, {1.0, -0.6}}, 0}},
+    // pony tail
+    {{Part::stroke, {{0.8, -0.5}, {1.7, 0.6}}, 0.7}},
+};
+
+Body person(const Pose& pose, double x, double y, double h, const Dress& dress = {},
+            bool mirrored = false) {
+  const double sx = mirrored ? -h : h;
+  const auto at = [&](Point p) { return Point{x + p.x * sx, y + p.y * h}; };
+  const Point head = at(pose.head), neck = at(pose.neck), hip = at(pose.hip);
+  // Across the body, at right angles to the spine.
+  const double dx = hip.x - neck.x, dy = hip.y - neck.y, len = std::hypot(dx, dy);
+  const Point across = {-dy / len, dx / len};
+  const auto side = [&](Point p, double w, double along) {
+    return Point{p.x + across.x * w * h + dx / len * along * h,
+                 p.y + across.y * w * h + dy / len * along * h};
+  };
+  Body b;
+  const double limb = 0.06 * h * dress.stout, leg = 0.075 * h * dress.stout;
+  const Point knee_l = at(pose.knee_l), knee_r = at(pose.knee_r);
+  if (dress.cape)
+    b.push_back({Part::plate,
+                 {side(neck, 0.1, 0.02), side(neck, -0.1, 0.02),
+                  Point{std::max(knee_l.x, knee_r.x) + 0.14 * h, (knee_l.y + knee_r.y) / 2},
+                  Point{std::min(knee_l.x, knee_r.x) - 0.14 * h, (knee_l.y + knee_r.y) / 2}},
+                 0});
+  b.push_back({Part::stroke, {hip, knee_l, at(pose.foot_l)}, leg});
+  b.push_back({Part::stroke, {hip, knee_r, at(pose.foot_r)}, leg});
+  b.push_back(
+      {Part::plate,
+       {side(neck, 0.095, 0.03), side(neck, -0.095, 0.03), side(hip, -0.07, 0), side(hip, 0.07, 0)},
+       0});
+  if (dress.coat || dress.skirt) {
+    const double knee_y = (knee_l.y + knee_r.y) / 2 + (dress.coat ? 0.04 * h : 0);
+    const double flare = dress.coat ? 0.13 : 0.16;
+    const Point top_l = dress.coat ? side(neck, 0.1, 0.03) : side(hip, 0.075, -0.03);
+    const Point top_r = dress.coat ? side(neck, -0.1, 0.03) : side(hip, -0.075, -0.03);
+    const double mid = (knee_l.x + knee_r.x) / 2;
+    b.push_back({Part::plate,
+                 {top_l, top_r, Point{mid - flare * h, knee_y}, Point{mid + flare * h, knee_y}},
+                 0});
+  }
+  b.push_back({Part::stroke, {side(neck, 0.07, 0.04), at(pose.elbow_l), at(pose.hand_l)}, limb});
+  b.push_back({Part::stroke, {side(neck, -0.07, 0.04), at(pose.elbow_r), at(pose.hand_r)}, limb});
+  b.push_back({Part::stroke, {neck, head}, 0.05 * h});
+  b.push_back({Part::dot, {head}, 0.14 * h * dress.head});
+  const double r = 0.07 * h * dress.head;
+  const double flip = mirrored ? -1 : 1;
+  for (const Part& part : hat_parts[dress.hat]) {
+    Part p{part.kind, {}, part.width * r};
+    for (const Point& q : part.points)
+      p.points.push_back({head.x + q.x * r * flip, head.y + q.y * r});
+    b.push_back(p);
+  }
+  return b;
+}
+
+// A standing person, lit from the upper left.
+void figure(cairo_t* cr, const Pose& pose, double x, double y, double h, uint32_t light,
+            uint32_t dark, const Dress& dress = {}, bool mirrored = false, uint32_t outline = ink) {
+  draw_body(cr, person(pose, x, y, h, dress, mirrored),
+            lit(x - 0.3 * h, y - h, 0.6 * h, h, light, dark), outline, h > 40 ? 1.5 : 1.0);
+}
+
+enum Hair { no_hair, short_hair, long_hair };
+
+// A cartoon face of radius r: skin lit from the upper left, hair, dot eyes
+// and a smile (or an open mouth of surprise).
+void face(cairo_t* cr, double x, double y, double r, Hair hair, uint32_t hair_colour,
+          bool surprised = false) {
+  const double w = std::max(1.0, r / 6);
+  if (hair == long_hair) {
+    cairo_move_to(cr, x + 0.5 * r, y - 0.6 * r);
+    cairo_curve_to(cr, x + 1.6 * r, y - 0.6 * r, x + 1.6 * r, y + 0.8 * r, x + 1.1 * r,
+                   y + 1.2 * r);
+    cairo_curve_to(cr, x + 1.0 * r, y + 0.6 * r, x + 0.8 * r, y, x + 0.5 * r, y - 0.6 * r);
+    inked_flat(cr, hair_colour, ink, w);
+  }
+  circle(cr, x, y, r);
+  inked(cr, rad(x - r * 0.4, y - r * 0.4, r * 1.5, {{0, 0xffe8d0}, {1, 0xd8906a}}), ink, w);
+  if (hair != no_hair) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x, y, r, M_PI + 0.3, tau - 0.1);
+    cairo_curve_to(cr, x + r * 0.4, y - r * 0.5, x - r * 0.3, y - r * 0.3, x - r * 0.96,
+                   y - r * 0.3);
+    cairo_close_path(cr);
+    inked_flat(cr, hair_colour, ink, w);
+  }
+  for (const double side : {-1.0, 1.0}) {
+    circle(cr, x + side * 0.36 * r, y, std::max(0.8, 0.13 * r));
+    flat(cr, ink);
+  }
+  if (surprised) {
+    ellipse(cr, x, y + 0.48 * r, 0.18 * r, 0.24 * r);
+    flat(cr, 0x6a1018);
+  } else {
+    cairo_arc(cr, x, y + 0.2 * r, 0.4 * r, 0.5, M_PI - 0.5);
+    use(cr, 0x6a1018);
+    cairo_set_line_width(cr, w);
+    cairo_stroke(cr);
+  }
+}
+
+// A person against a bright light: dark, with a rim of the light along
+// the upper left edges.
+void backlit_figure(cairo_t* cr, const Pose& pose, double x, double y, double h, uint32_t rim,
+                    uint32_t dark, const Dress& dress = {}, bool mirrored = false) {
+  const double shift = std::max(1.5, h / 60);
+  draw_body(cr, person(pose, x - shift, y - shift * 0.6, h, dress, mirrored),
+            cairo_pattern_create_rgb((rim >> 16 & 255) / 255.0, (rim >> 8 & 255) / 255.0,
+                                     (rim & 255) / 255.0),
+            rim, 0.5);
+  draw_body(cr, person(pose, x, y, h, dress, mirrored),
+            lit(x - 0.3 * h, y - h, 0.6 * h, h, dark, 0x000000), 0x000000, 0.8);
+}
+
+// A horse side on, facing right unless mirrored; s is its height at the head.
+Body horse(double x, double y, double s, bool mirrored, double stride) {
+  const double m = mirrored ? -s : s;
+  const auto at = [&](double px, double py) { return Point{x + px * m, y + py * s}; };
+  Body b;
+  const double leg = 0.07 * s;
+  b.push_back({Part::stroke, {at(-0.38, -0.66), at(-0.5, -0.5), at(-0.55, -0.32)}, 0.07 * s});
+  b.push_back({Part::stroke,
+               {at(-0.28, -0.55), at(-0.36 - stride, -0.3), at(-0.34 - stride * 1.4, 0)},
+               leg});
+  b.push_back({Part::stroke, {at(-0.2, -0.55), at(-0.18 + stride * 0.4, -0.3), at(-0.2, 0)}, leg});
+  b.push_back({Part::stroke,
+               {at(0.2, -0.55), at(0.26 + stride, -0.32), at(0.3 + stride * 1.6, -0.05)},
+               leg});
+  b.push_back({Part::stroke, {at(0.26, -0.55), at(0.22 - stride * 0.6, -0.3), at(0.24, 0)}, leg});
+  b.push_back({Part::stroke, {at(-0.3, -0.64), at(0.24, -0.64)}, 0.3 * s});
+  b.push_back({Part::stroke, {at(0.22, -0.66), at(0.4, -0.92)}, 0.17 * s});
+  b.push_back({Part::stroke, {at(0.4, -0.94), at(0.58, -0.82)}, 0.11 * s});
+  b.push_back({Part::plate, {at(0.36, -0.97), at(0.38, -1.06), at(0.42, -0.98)}, 0});
+  return b;
+}
+
+// --- props ---
+
+// A palm: a curved trunk and a crown of drooping fronds.
+void palm(cairo_t* cr, double x, double y, double h, double lean, uint32_t trunk,
+          uint32_t leaf_light, uint32_t leaf_dark) {
+  const double tx = x + lean * h, ty = y - h;
+  cairo_move_to(cr, x - 3, y);
+  cairo_curve_to(cr, x - 2, y - h * 0.5, tx - 2 - lean * h * 0.2, ty + h * 0.3, tx - 2, ty);
+  cairo_line_to(cr, tx + 2, ty);
+  cairo_curve_to(cr, tx + 2 - lean * h * 0.2, ty + h * 0.3, x + 3, y - h * 0.5, x + 4, y);
+  cairo_close_path(cr);
+  inked(cr, lin(x - 4, 0, x + 4, 0, {{0, trunk}, {1, 0x3a2414}}), ink, 1.0);
+  for (int i = 0; i < 7; ++i) {
+    const double a = -M_PI + i * M_PI / 6 + 0.1 * std::sin(i * 3.0);
+    const double l = h * (0.42 + 0.12 * noise(i, 3, int(x)));
+    const double ex = tx + std::cos(a) * l, ey = ty + std::sin(a) * l * 0.5 + l * 0.35;
+    const double mx = tx + std::cos(a) * l * 0.5, my = ty + std::sin(a) * l * 0.5 - l * 0.08;
+    const double w = l * 0.16;
+    cairo_move_to(cr, tx, ty);
+    cairo_curve_to(cr, mx, my - w, mx, my - w, ex, ey);
+    cairo_curve_to(cr, mx, my + w, mx, my + w, tx, ty);
+    inked(cr, lin(tx, ty - l * 0.3, ex, ey, {{0, leaf_light}, {1, leaf_dark}}), ink, 1.0);
+  }
+}
+
+// A broad-leaved tree: clustered balls of foliage on a trunk.
+void leafy_tree(cairo_t* cr, double x, double y, double h, uint32_t light, uint32_t dark,
+                int seed) {
+  cairo_move_to(cr, x - h * 0.05, y);
+  cairo_line_to(cr, x - h * 0.03, y - h * 0.55);
+  cairo_line_to(cr, x + h * 0.03, y - h * 0.55);
+  cairo_line_to(cr, x + h * 0.05, y);
+  cairo_close_path(cr);
+  inked_flat(cr, 0x5a3a22, ink, 1.0);
+  const double r = h * 0.22;
+  for (int i = 0; i < 6; ++i) {
+    const double a = i * tau / 6 + noise(i, 0, seed);
+    circle(cr, x + std::cos(a) * r * 0.9, y - h * 0.68 + std::sin(a) * r * 0.6,
+           r * (0.6 + 0.3 * noise(i, 1, seed)));
+  }
+  circle(cr, x, y - h * 0.72, r);
+  inked_merged(cr, lit(x - r * 1.6, y - h, r * 3.2, h * 0.6, light, dark), ink, 1.2);
+}
+
+// A bare tree: a crooked branch forking into two smaller ones, depth times,
+// in the current source colour.
+void dead_branch(cairo_t* cr, double x, double y, double angle, double len, double width, int depth,
+                 int seed) {
+  const double ex = x + std::cos(angle) * len, ey = y + std::sin(angle) * len;
+  const double bend = (noise(depth, seed, 5) - 0.5) * len * 0.5;
+  cairo_move_to(cr, x, y);
+  cairo_curve_to(cr, x + std::cos(angle) * len * 0.5 - bend * std::sin(angle),
+                 y + std::sin(angle) * len * 0.5 + bend * std::cos(angle), ex, ey, ex, ey);
+  cairo_set_line_width(cr, width);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_stroke(cr);
+  if (depth == 0)
+    return;
+  const double spread = 0.35 + 0.3 * noise(depth, seed, 6);
+  dead_branch(cr, ex, ey, angle - spread, len * 0.72, width * 0.65, depth - 1, seed * 2 + 1);
+  dead_branch(cr, ex, ey, angle + spread * 0.8, len * 0.66, width * 0.65, depth - 1, seed * 3 + 2);
+}
+
+// A star of n points, or a burst of rays when inner is small.
+void star_path(cairo_t* cr, double x, double y, double outer, double inner, int n, double turn) {
+  cairo_new_sub_path(cr);
+  for (int i = 0; i < 2 * n; ++i) {
+    const double a = turn + i * M_PI / n, r = i % 2 ? inner : outer;
+    cairo_line_to(cr, x + std::cos(a) * r, y + std::sin(a) * r);
+  }
+  cairo_close_path(cr);
+}
+
+void heart_path(cairo_t* cr, double x, double y, double s) {
+  cairo_new_sub_path(cr);
+  cairo_move_to(cr, x, y + s * 0.9);
+  cairo_curve_to(cr, x - s * 1.3, y + s * 0.1, x - s * 0.9, y - s * 0.9, x, y - s * 0.35);
+  cairo_curve_to(cr, x + s * 0.9, y - s * 0.9, x + s * 1.3, y + s * 0.1, x, y + s * 0.9);
+  cairo_close_path(cr);
+}
+
+// Sun rays from a point across the whole poster, every other wedge tinted.
+void sunburst(cairo_t* cr, double x, double y, int wedges, uint32_t colour, double alpha) {
+  for (int i = 0; i < wedges; i += 2) {
+    const double a1 = i * tau / wedges, a2 = (i + 1) * tau / wedges;
+    polygon(cr, {{x, y},
+                 {x + 600 * std::cos(a1), y + 600 * std::sin(a1)},
+                 {x + 600 * std::cos(a2), y + 600 * std::sin(a2)}});
+    flat(cr, colour, alpha);
+  }
+}
+
+// --- lettering ---
+
+// A poster title in a game font, centred on x, baseline y, filled top to
+// bottom with two colours, dark outline and a drop shadow.
+void title(cairo_t* cr, const char* text, double x, double y, int font, int doublings, uint32_t top,
+           uint32_t bottom, int outline_entry, int shadow = 2) {
+  const double height = double(fonts[font].baseline << doublings);
+  big_text(cr, font, text, doublings, x, y, lin(0, y - height, 0, y, {{0, top}, {1, bottom}}),
+           outline_entry, doublings > 0 ? 2 : 1, shadow);
+}
+
+// A darker strip behind lettering, fading out at its top and bottom.
+void band(cairo_t* cr, double y0, double y1, uint32_t colour, double alpha) {
+  fill_rect_with(
+      cr, 0, y0, poster_width, y1 - y0,
+      lin(0, y0, 0, y1,
+          {{0, colour, 0}, {0.25, colour, alpha}, {0.75, colour, alpha}, {1, colour, 0}}));
+}
+
+// --- after reduction: crisp small lettering in the poster's own entries ---
+
+int nearest_entry(uint32_t colour) {
+  const uint8_t* palette = draw_page->palette;
+  int best = first_entry;
+  long best_distance = -1;
+  for (int e = first_entry; e < first_entry + entry_count; ++e) {
+    uint8_t rgb[3];
+    shown_colour(palette, e, rgb);
+    const long dr = long(rgb[0]) - long(colour >> 16 & 255),
+               dg = long(rgb[1]) - long(colour >> 8 & 255), db = long(rgb[2]) - long(colour & 255);
+    const long d = 3 * dr * dr + 4 * dg * dg + 2 * db * db;
+    if (best_distance < 0 || d < best_distance) {
+      best_distance = d;
+      best = e;
+    }
+  }
+  return best;
+}
+
+// A line in font 1 centred on the poster, with a shadow down-right.
+void caption(const char* text, int y, uint32_t colour, uint32_t shadow) {
+  select_font(1);
+  draw_text_centred_shadow(text, y, nearest_entry(shadow), nearest_entry(colour), poster_width / 2);
+}
+
+// ======================================================================
+// The posters, genre by genre.
+// ======================================================================
+
+// Adventure A: a stepped temple rising from the jungle, an explorer on a
+// rock in front.
+void adventure_a(cairo_t* cr) {
+  backdrop(cr, 0, 140, {{0, 0x2e6a6a}, {0.5, 0x8cc2a0}, {1, 0xf2e6a8}});
+  glow(cr, 210, 70, 90, 0xfff4c0, 0.6);
+  // The temple, misty with distance.
+  const double tx = 205, base = 130;
+  for (int step = 0; step < 6; ++step) {
+    const double w = 120 - step * 17, top = base - (step + 1) * 11;
+    cairo_rectangle(cr, tx - w / 2, top, w, 11);
+    inked(cr, lit(tx - w / 2, top, w, 11, 0xb8c8a0, 0x708a6c), 0x3e5a4c, 1.0);
+  }
+  cairo_rectangle(cr, tx - 9, base - 78, 18, 12);
+  inked_flat(cr, 0x80987a, 0x3e5a4c, 1.0);
+  cairo_rectangle(cr, tx - 4, base - 74, 8, 8);
+  flat(cr, 0x2c3a30);
+  polygon(cr, {{tx - 10, base}, {tx - 10, base - 66}, {tx + 10, base - 66}, {tx + 10, base}});
+  fill_with(cr, lin(0, base - 66, 0, base, {{0, 0x9aae88, 0.8}, {1, 0x7a9478, 0.8}}));
+  for (int k = 0; k < 6; ++k)
+    line(cr, tx - 10, base - 6 - 11 * k, tx + 10, base - 6 - 11 * k, 0x4e6a56, 1);
+  // Mist at its foot, then jungle layers nearer and darker.
+  band(cr, 100, 150, 0xe8f0d0, 0.6);
+  ridge(cr, 132, 8, 14, 3, 0x4c8a4c, 0x2a5a36, 0x1c3a24);
+  for (int i = 0; i < 5; ++i)
+    palm(cr, 20 + i * 70 + 20 * noise(i, 0, 4), 150, 50 + 20 * noise(i, 1, 4),
+         0.15 * (noise(i, 2, 4) - 0.5), 0x7a5a36, 0x4a9a3c, 0x1e5a28);
+  ridge(cr, 158, 10, 20, 9, 0x3a7a36, 0x143a1e, 0x0c2412);
+  // The explorer on a rock, pointing at the temple.
+  polygon(cr, {{40, 200}, {50, 168}, {78, 160}, {104, 170}, {116, 200}});
+  inked(cr, lit(40, 160, 76, 40, 0xa89c84, 0x4a4438));
+  Pose p = standing;
+  p.elbow_r = {0.2, -0.72};
+  p.hand_r = {0.34, -0.8};
+  p.knee_l = {-0.1, -0.26};
+  p.foot_l = {-0.15, 0};
+  figure(cr, p, 78, 162, 58, 0xe0c890, 0x7a6036, {explorer, false, false, false});
+  // Big leaves framing the corners.
+  for (int i = 0; i < 4; ++i) {
+    const double lx = i < 2 ? -8 : 328, ly = 150 + i % 2 * 40, dir = i < 2 ? 1 : -1;
+    cairo_move_to(cr, lx, ly);
+    cairo_curve_to(cr, lx + dir * 30, ly - 40, lx + dir * 60, ly - 30, lx + dir * 70, ly - 10);
+    cairo_curve_to(cr, lx + dir * 50, ly + 8, lx + dir * 20, ly + 10, lx, ly);
+    inked(cr, lit(lx - 10, ly - 40, 80, 50, 0x5aa044, 0x1a4a22), 0x0c2412, 1.2);
+  }
+  title(cr, "ABENTEUER"_dos, 160, 38, 0, 1, 0xfff0a0, 0xd08a20, sky_ramp, 3);
+}
+
+// Adventure B: a rope bridge over a misty gorge, ruins on the far cliff,
+// the sun going down behind.
+void adventure_b(cairo_t* cr) {
+  backdrop(cr, 0, 150, {{0, 0x5a2a50}, {0.45, 0xd06040}, {0.8, 0xf8b050}, {1, 0xffe8a0}});
+  circle(cr, 160, 112, 34);
+  fill_with(cr, rad(150, 100, 40, {{0, 0xfffbe0}, {1, 0xffd070}}));
+  glow(cr, 160, 112, 110, 0xffe0a0, 0.5);
+  // Far cliffs, the gorge between them filled with mist.
+  ridge(cr, 140, 14, 30, 21, 0x9a5a6a, 0x6a3a50, 0x4a2238);
+  band(cr, 120, 200, 0xf0c0a0, 0.7);
+  // Left and right cliff walls.
+  polygon(cr, {{-4, 200}, {-4, 92}, {30, 86}, {62, 94}, {78, 110}, {70, 150}, {84, 200}});
+  inked(cr, lit(-4, 86, 90, 114, 0x8a5a40, 0x2a1410));
+  polygon(cr, {{324, 200}, {324, 80}, {290, 76}, {252, 88}, {240, 104}, {250, 150}, {234, 200}});
+  inked(cr, lit(234, 76, 90, 124, 0x7a4a38, 0x24100c));
+  for (int i = 0; i < 7; ++i) {
+    line(cr, 10 + i * 9, 92, 12 + i * 9 + 4 * std::sin(i * 2.0), 120 + 20 * noise(i, 0, 5),
+         0x3a6a2a, 2);
+    line(cr, 256 + i * 9, 84, 256 + i * 9 + 3 * std::sin(i * 1.7), 110 + 26 * noise(i, 1, 5),
+         0x3a6a2a, 2);
+  }
+  // Ruins on the right cliff: broken columns and a lintel.
+  for (int c = 0; c < 3; ++c) {
+    const double cx = 266 + c * 18, top = 40 + (c == 1 ? 0 : 8 + c * 6);
+    cairo_rectangle(cr, cx, top, 10, 80 - top);
+    inked(cr, lin(cx, 0, cx + 10, 0, {{0, 0xe8c8a0}, {1, 0x8a6a50}}));
+  }
+  cairo_rectangle(cr, 260, 36, 44, 8);
+  inked_flat(cr, 0xd8b890);
+  // The rope bridge, sagging, with planks.
+  const auto sag = [](double t) { return 96 + 22 * std::sin(t * M_PI); };
+  for (const double off : {0.0, -14.0}) {
+    cairo_move_to(cr, 70, 92 + off);
+    for (int i = 0; i <= 20; ++i)
+      cairo_line_to(cr, 70 + i * 9, sag(i / 20.0) + off);
+    use(cr, 0x3a2414);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+  }
+  for (int i = 0; i <= 30; ++i) {
+    const double t = i / 30.0, x = 70 + t * 180, y = sag(t);
+    line(cr, x, y, x, y - 14, 0x3a2414, 0.8);
+    cairo_rectangle(cr, x - 2.5, y - 1, 5, 3);
+    inked_flat(cr, 0xa07040, ink, 0.8);
+  }
+  // The explorer halfway across.
+  Pose p = standing;
+  p.knee_l = {-0.1, -0.25};
+  p.foot_l = {-0.17, 0};
+  p.knee_r = {0.08, -0.22};
+  p.foot_r = {0.1, 0};
+  p.elbow_l = {-0.18, -0.72};
+  p.hand_l = {-0.22, -0.86};
+  figure(cr, p, 145, sag(75 / 180.0) - 1, 34, 0x6a4a3a, 0x1a1010, {explorer, false, false, false});
+  // Birds in the evening sky.
+  for (int i = 0; i < 5; ++i) {
+    const double bx = 190 + i * 14 + 10 * noise(i, 2, 5), by = 60 + 18 * noise(i, 3, 5);
+    cairo_move_to(cr, bx - 4, by - 2);
+    cairo_line_to(cr, bx, by);
+    cairo_line_to(cr, bx + 4, by - 2);
+    use(cr, 0x3a1a2a);
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+  }
+  title(cr, "EXPEDITION"_dos, 160, 34, 0, 1, 0xfff6c0, 0xe0a030, wood_ramp, 3);
+}
+
+// Comedy A: a cream pie flying into a surprised face, on a sunburst.
+void comedy_a(cairo_t* cr) {
+  backdrop(cr, 0, 200, {{0, 0xfff060}, {1, 0xffa030}});
+  sunburst(cr, 230, 90, 24, 0xff5a8a, 0.35);
+  // The face: round, big eyes, an "O" of a mouth.
+  const double fx = 232, fy = 96;
+  circle(cr, fx - 4, fy + 62, 40);
+  inked(cr, lit(fx - 44, fy + 22, 80, 60, 0x50a0e0, 0x1a4a8a));
+  circle(cr, fx, fy, 50);
+  inked(cr, rad(fx - 18, fy - 20, 70, {{0, 0xffe6cc}, {1, 0xe09068}}), ink, 2);
+  for (const double ex : {-18.0, 16.0}) {
+    ellipse(cr, fx + ex, fy - 12, 11, 14);
+    inked_flat(cr, 0xffffff, ink, 1.5);
+    circle(cr, fx + ex - 5, fy - 11, 4.5);
+    flat(cr, 0x141014);
+    line(cr, fx + ex - 10, fy - 32, fx + ex + 8, fy - 36 - (ex < 0 ? 4 : 0), 0x4a2a1a, 3);
+  }
+  ellipse(cr, fx + 2, fy + 24, 10, 13);
+  inked_flat(cr, 0x6a1018, ink, 1.5);
+  circle(cr, fx - 2, fy + 4, 6);
+  inked_flat(cr, 0xf07860, ink, 1.2);
+  // Hair tufts.
+  for (int i = 0; i < 5; ++i) {
+    const double a = -M_PI / 2 + (i - 2) * 0.35;
+    cairo_move_to(cr, fx + std::cos(a) * 44, fy + std::sin(a) * 44);
+    cairo_line_to(cr, fx + std::cos(a - 0.15) * 64, fy + std::sin(a - 0.15) * 64);
+    cairo_line_to(cr, fx + std::cos(a + 0.12) * 46, fy + std::sin(a + 0.12) * 46);
+    inked_flat(cr, 0xc05020, ink, 1.2);
+  }
+  // The pie, flying in from the left with speed lines.
+  for (int i = 0; i < 4; ++i)
+    line(cr, 14, 70 + i * 10, 80, 72 + i * 8, 0xffffff, 2.5, 0.8);
+  cairo_save(cr);
+  cairo_translate(cr, 132, 90);
+  cairo_rotate(cr, -0.35);
+  ellipse(cr, 0, 8, 42, 12);
+  inked(cr, lin(0, 0, 0, 20, {{0, 0xe0a860}, {1, 0x8a5420}}));
+  ellipse(cr, 0, 0, 42, 12);
+  inked(cr, lin(-40, -10, 30, 10, {{0, 0xffffff}, {1, 0xf0e0d0}}));
+  for (int i = 0; i < 5; ++i) {
+    circle(cr, -28 + i * 14, -6 - 4 * std::sin(i * 1.3), 7);
+    inked_flat(cr, 0xfffaf4, 0xb8a090, 1);
+  }
+  circle(cr, 0, -12, 5);
+  inked_flat(cr, 0xe02030, ink, 1);
+  cairo_restore(cr);
+  // Flying cream blobs.
+  for (int i = 0; i < 7; ++i) {
+    circle(cr, 170 + 60 * noise(i, 0, 8), 30 + 120 * noise(i, 1, 8), 2 + 3 * noise(i, 2, 8));
+    inked_flat(cr, 0xffffff, 0xb8a090, 1);
+  }
+  title(cr, "ZUM BRÜLLEN!"_dos, 160, 178, 0, 1, 0xff4060, 0xa01030, wood_ramp, 3);
+}
+
+// Comedy B: a man in a bowler hat slipping on a banana skin, hat flying.
+void comedy_b(cairo_t* cr) {
+  backdrop(cr, 0, 200, {{0, 0x58d8e0}, {1, 0x2a90c0}});
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 12; ++x) {
+      circle(cr, 12 + x * 28 + (y % 2) * 14, 10 + y * 22, 5);
+      flat(cr, 0xffffff, 0.22);
+    }
+  // A stage floor of boards.
+  cairo_rectangle(cr, -4, 160, 328, 44);
+  inked(cr, lin(0, 160, 0, 200, {{0, 0xf0b070}, {1, 0x9a5a2a}}), ink, 1.5);
+  for (int i = 0; i < 9; ++i)
+    line(cr, i * 40 + 12, 161, i * 52 - 50, 200, 0x7a4a20, 1);
+  // The man: one foot on the skin, the other kicked up, tipping backwards.
+  const Pose slip = {{-0.36, -0.7},  {-0.28, -0.62}, {0.02, -0.38}, {-0.5, -0.8},
+                     {-0.56, -0.98}, {-0.3, -0.84},  {-0.2, -1.0},  {0.24, -0.58},
+                     {0.46, -0.74},  {0.22, -0.2},   {0.4, -0.02}};
+  const double mx = 140, my = 174, mh = 120;
+  figure(cr, slip, mx, my, mh, 0x6a6a90, 0x1a1a30, {bare, false, false, false, 1.2, 1.6});
+  const double hx = mx - 0.36 * mh, hy = my - 0.7 * mh;
+  face(cr, hx, hy, 0.07 * mh * 1.6, no_hair, 0, true);
+  // The hat in the air.
+  cairo_save(cr);
+  cairo_translate(cr, hx - 16, hy - 36);
+  cairo_rotate(cr, -0.5);
+  ellipse(cr, 0, 4, 14, 3.5);
+  inked_flat(cr, 0x2a2a3a);
+  cairo_arc(cr, 0, 3, 9, M_PI, tau);
+  inked(cr, lit(-9, -6, 18, 10, 0x6a6a80, 0x1a1a2a));
+  cairo_restore(cr);
+  // The banana skin under the shoe.
+  cairo_save(cr);
+  cairo_translate(cr, mx + 0.44 * mh, my - 1);
+  for (int i = 0; i < 4; ++i) {
+    const double a = -M_PI / 2 + (i - 1.5) * 0.8;
+    cairo_move_to(cr, 0, 0);
+    cairo_curve_to(cr, std::cos(a) * 6, std::sin(a) * 4, std::cos(a) * 18, std::sin(a) * 8 + 2,
+                   std::cos(a) * 20, std::sin(a) * 6 + 6);
+    cairo_curve_to(cr, std::cos(a) * 12, std::sin(a) * 4 + 5, std::cos(a) * 4, 4, 0, 2);
+    inked(cr, lin(-16, -8, 16, 8, {{0, 0xfff070}, {1, 0xd0a020}}), ink, 1.2);
+  }
+  cairo_restore(cr);
+  // Stars of the fall round the head, and motion marks.
+  for (int i = 0; i < 4; ++i) {
+    star_path(cr, hx - 30 + i * 16, hy - 14 - 8 * std::sin(i * 1.2), 6, 2.5, 5, -M_PI / 2);
+    inked_flat(cr, 0xfff060, ink, 1);
+  }
+  for (int i = 0; i < 3; ++i) {
+    cairo_arc(cr, mx + 0.5 * mh, my - 0.8 * mh, 14 + i * 6, -1.2, 0.2);
+    use(cr, 0xffffff, 0.9);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+  }
+  band(cr, 176, 200, 0x3a1a0a, 0.8);
+  title(cr, "AUSGERUTSCHT!"_dos, 160, 36, 0, 1, 0xffffff, 0xffe040, red_ramp, 3);
+}
+
+// A fireball: smoke puffs round a core going from white through yellow to red.
+void explosion(cairo_t* cr, double x, double y, double r, int seed) {
+  for (int i = 0; i < 11; ++i) {
+    const double a = i * tau / 11 + noise(i, 0, seed), d = r * (0.75 + 0.2 * noise(i, 1, seed));
+    circle(cr, x + std::cos(a) * d, y + std::sin(a) * d * 0.8,
+           r * (0.32 + 0.12 * noise(i, 2, seed)));
+  }
+  inked(cr, lit(x - r, y - r, 2 * r, 2 * r, 0x8a7a70, 0x2a2020), ink, 1.2);
+  star_path(cr, x, y, r * 1.05, r * 0.55, 9, noise(0, 3, seed));
+  fill_with(cr,
+            rad(x, y, r * 1.05, {{0, 0xffffff}, {0.3, 0xfff080}, {0.7, 0xff8a20}, {1, 0xd02010}}));
+  for (int i = 0; i < 8; ++i) {
+    const double a = i * tau / 8 + noise(i, 4, seed), d = r * 0.45;
+    circle(cr, x + std::cos(a) * d, y + std::sin(a) * d, r * 0.35);
+  }
+  fill_with(cr,
+            rad(x, y, r * 0.85, {{0, 0xffffff}, {0.35, 0xfff4a0}, {0.8, 0xffa030}, {1, 0xf06010}}));
+}
+
+// A sports car side on, facing right unless mirrored.
+void car(cairo_t* cr, double x, double y, double len, uint32_t light, uint32_t dark,
+         bool mirrored) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  if (mirrored)
+    cairo_scale(cr, -1, 1);
+  const double u = len / 100;
+  cairo_move_to(cr, 0, -12 * u);
+  cairo_curve_to(cr, 0, -24 * u, 6 * u, -26 * u, 22 * u, -27 * u);
+  cairo_line_to(cr, 36 * u, -40 * u);
+  cairo_line_to(cr, 64 * u, -40 * u);
+  cairo_line_to(cr, 78 * u, -28 * u);
+  cairo_curve_to(cr, 96 * u, -26 * u, 100 * u, -22 * u, 100 * u, -12 * u);
+  cairo_line_to(cr, 100 * u, -6 * u);
+  cairo_line_to(cr, 0, -6 * u);
+  cairo_close_path(cr);
+  inked(cr, lit(0, -40 * u, len, 34 * u, light, dark));
+  polygon(cr, {{38 * u, -37 * u}, {49 * u, -37 * u}, {49 * u, -28 * u}, {28 * u, -28 * u}});
+  polygon(cr, {{52 * u, -37 * u}, {62 * u, -37 * u}, {73 * u, -28 * u}, {52 * u, -28 * u}});
+  inked(cr, lin(0, -37 * u, 0, -28 * u, {{0, 0xd0f0ff}, {1, 0x5a7a9a}}), ink, 1);
+  line(cr, 6 * u, -18 * u, 94 * u, -18 * u, 0xffffff, 1, 0.5);
+  for (const double wx : {20.0, 80.0}) {
+    circle(cr, wx * u, -6 * u, 10 * u);
+    inked_flat(cr, 0x202024);
+    circle(cr, wx * u, -6 * u, 4.5 * u);
+    inked(cr, lit(wx * u - 5 * u, -11 * u, 10 * u, 10 * u, 0xf0f0f0, 0x707080), ink, 1);
+  }
+  glow(cr, 100 * u, -18 * u, 14 * u, 0xfff6c0, 0.9);
+  cairo_restore(cr);
+}
+
+// Action A: a car leaping away from an explosion in a night city.
+void action_a(cairo_t* cr) {
+  backdrop(cr, 0, 200, {{0, 0x100818}, {0.6, 0x4a1420}, {1, 0x200810}});
+  for (int i = 0; i < 14; ++i) {
+    const double w = 16 + 20 * noise(i, 0, 12), h = 40 + 60 * noise(i, 1, 12), bx = i * 24 - 8;
+    cairo_rectangle(cr, bx, 150 - h, w, h + 10);
+    flat(cr, 0x1a1020);
+    for (int wy = 0; wy < int(h / 8) - 1; ++wy)
+      for (int wx = 0; wx < int(w / 6); ++wx)
+        if (noise(wx + i * 7, wy, 13) < 0.3) {
+          cairo_rectangle(cr, bx + 2 + wx * 6, 154 - h + wy * 8, 2, 3);
+          flat(cr, 0xffc060, 0.8);
+        }
+  }
+  glow(cr, 200, 100, 150, 0xff8030, 0.6);
+  explosion(cr, 210, 96, 62, 3);
+  // Debris flying out.
+  for (int i = 0; i < 10; ++i) {
+    const double a = i * tau / 10 + 0.3, d = 80 + 30 * noise(i, 5, 3);
+    const double px = 210 + std::cos(a) * d, py = 96 + std::sin(a) * d * 0.8;
+    polygon(cr, {{px, py}, {px + 5, py + 2}, {px + 2, py + 6}});
+    inked_flat(cr, 0x3a2a2a, ink, 1);
+  }
+  // The road, and the car in mid-air with its shadow.
+  polygon(cr, {{-4, 160}, {324, 150}, {324, 204}, {-4, 204}});
+  fill_with(cr, lin(0, 150, 0, 200, {{0, 0x3a3040}, {1, 0x141018}}));
+  for (int i = 0; i < 6; ++i) {
+    polygon(cr, {{i * 60.0, 174 - i * 2.0},
+                 {i * 60.0 + 30, 173 - i * 2.0},
+                 {i * 60.0 + 30, 176 - i * 2.0},
+                 {i * 60.0, 177 - i * 2.0}});
+    flat(cr, 0xf0d060);
+  }
+  ellipse(cr, 92, 186, 48, 5);
+  flat(cr, 0x000000, 0.5);
+  cairo_save(cr);
+  cairo_translate(cr, 90, 164);
+  cairo_rotate(cr, 0.1);
+  car(cr, 55, 0, 110, 0xff5040, 0x801010, true);
+  cairo_restore(cr);
+  title(cr, "VOLLGAS"_dos, 160, 38, 0, 1, 0xfff8a0, 0xff6010, red_ramp, 3);
+}
+
+// Action B: a hero running at the viewer, a helicopter and a blast behind.
+void action_b(cairo_t* cr) {
+  backdrop(cr, 0, 200, {{0, 0xff9a30}, {0.5, 0xd03a20}, {1, 0x401010}});
+  explosion(cr, 90, 120, 70, 17);
+  explosion(cr, 250, 140, 46, 29);
+  // The helicopter, a dark silhouette.
+  cairo_save(cr);
+  cairo_translate(cr, 236, 46);
+  cairo_rotate(cr, 0.12);
+  ellipse(cr, 0, 0, 26, 12);
+  cairo_move_to(cr, 18, -4);
+  cairo_line_to(cr, 62, -6);
+  cairo_line_to(cr, 66, -16);
+  cairo_line_to(cr, 70, -16);
+  cairo_line_to(cr, 68, 2);
+  cairo_line_to(cr, 18, 6);
+  cairo_close_path(cr);
+  inked_flat(cr, 0x2a1a1a, 0x100808, 1);
+  line(cr, -44, -16, 44, -18, 0x2a1a1a, 2);
+  line(cr, 0, -12, 0, -17, 0x2a1a1a, 2);
+  line(cr, -12, 14, 14, 14, 0x2a1a1a, 2);
+  ellipse(cr, -12, -2, 9, 6);
+  flat(cr, 0xffd080, 0.7);
+  cairo_restore(cr);
+  // The ground.
+  ridge(cr, 176, 3, 40, 8, 0x4a2a20, 0x140808);
+  // The hero, running, seen large.
+  const Pose run = {{0.02, -0.9},   {0, -0.79},   {-0.02, -0.48}, {-0.18, -0.66},
+                    {-0.16, -0.52}, {0.16, -0.7}, {0.22, -0.84},  {-0.14, -0.28},
+                    {-0.12, -0.02}, {0.12, -0.3}, {0.18, -0.06}};
+  backlit_figure(cr, run, 160, 196, 150, 0xffe080, 0x3a2a30, {bare, true, false, false, 1.25});
+  title(cr, "EXPLOSIV"_dos, 160, 36, 0, 1, 0xffffff, 0xffd040, red_ramp, 3);
+}
+
+// A classic rocket with fins and a flame, nose towards angle.
+void rocket(cairo_t* cr, double x, double y, double len, double angle) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_rotate(cr, angle);
+  const double u = len / 100;
+  polygon(cr, {{-40 * u, 0}, {-80 * u, -14 * u}, {-66 * u, 0}, {-80 * u, 14 * u}});
+  fill_with(cr, rad(-40 * u, 0, 44 * u, {{0, 0xffffff}, {0.4, 0xfff080}, {1, 0xff6020, 0}}));
+  for (const double side : {-1.0, 1.0}) {
+    polygon(cr, {{-10 * u, side * 8 * u},
+                 {-40 * u, side * 24 * u},
+                 {-44 * u, side * 22 * u},
+                 {-36 * u, side * 4 * u}});
+    inked(cr, lin(0, -24 * u, 0, 24 * u, {{0, 0xf04040}, {1, 0x801020}}));
+  }
+  cairo_move_to(cr, -40 * u, -10 * u);
+  cairo_curve_to(cr, 0, -16 * u, 40 * u, -14 * u, 60 * u, 0);
+  cairo_curve_to(cr, 40 * u, 14 * u, 0, 16 * u, -40 * u, 10 * u);
+  cairo_close_path(cr);
+  inked(cr, lin(0, -16 * u, 0, 16 * u, {{0, 0xffffff}, {0.5, 0xb0c0d0}, {1, 0x4a5a70}}));
+  circle(cr, 18 * u, -1 * u, 5 * u);
+  inked(cr, lin(14 * u, -6 * u, 22 * u, 4 * u, {{0, 0xc0f0ff}, {1, 0x2a6a9a}}), ink, 1.2);
+  cairo_restore(cr);
+}
+
+// Science fiction A: a ringed planet and a rocket among the stars.
+void science_fiction_a(cairo_t* cr) {
+  backdrop(cr, 0, 200, {{0, 0x04040e}, {1, 0x14103a}});
+  glow(cr, 70, 150, 120, 0x8a3aa0, 0.35);
+  glow(cr, 260, 40, 90, 0x2a6ab0, 0.3);
+  stars(cr, 0, 0, 320, 200, 160, 41);
+  // The planet, its ring passing in front and behind.
+  const double px = 228, py = 108, pr = 58;
+  cairo_save(cr);
+  cairo_translate(cr, px, py);
+  cairo_rotate(cr, -0.35);
+  cairo_scale(cr, 1, 0.28);
+  cairo_arc(cr, 0, 0, pr * 1.75, M_PI, tau);
+  cairo_arc_negative(cr, 0, 0, pr * 1.35, tau, M_PI);
+  cairo_close_path(cr);
+  cairo_restore(cr);
+  fill_with(cr, lin(px - 100, 0, px + 100, 0, {{0, 0xc0a070}, {1, 0x7a5a3a}}));
+  circle(cr, px, py, pr);
+  inked(cr,
+        rad(px - 24, py - 26, pr * 1.7,
+            {{0, 0xffd8a0}, {0.45, 0xd08040}, {0.8, 0x6a2a20}, {1, 0x200810}}),
+        ink, 1.5);
+  cairo_save(cr);
+  circle(cr, px, py, pr);
+  cairo_clip(cr);
+  for (int b = 0; b < 5; ++b) {
+    cairo_save(cr);
+    cairo_translate(cr, px, py);
+    cairo_rotate(cr, -0.35);
+    cairo_rectangle(cr, -pr, -40 + b * 17, 2 * pr, 5);
+    cairo_restore(cr);
+    flat(cr, 0x6a2a10, 0.3);
+  }
+  cairo_restore(cr);
+  cairo_save(cr);
+  cairo_translate(cr, px, py);
+  cairo_rotate(cr, -0.35);
+  cairo_scale(cr, 1, 0.28);
+  cairo_arc(cr, 0, 0, pr * 1.75, 0, M_PI);
+  cairo_arc_negative(cr, 0, 0, pr * 1.35, M_PI, 0);
+  cairo_close_path(cr);
+  cairo_restore(cr);
+  fill_with(cr, lin(px - 100, 0, px + 100, 0, {{0, 0xf0d8a8}, {1, 0x9a7a50}}));
+  // A small moon, and the rocket.
+  circle(cr, 100, 60, 12);
+  inked(cr, rad(96, 56, 16, {{0, 0xe0e8f0}, {1, 0x5a6a80}}), ink, 1.2);
+  rocket(cr, 96, 116, 110, -0.55);
+  title(cr, "GALAXIS"_dos, 160, 186, 0, 1, 0xffffff, 0x60c0ff, sky_ramp, 3);
+}
+
+// Science fiction B: an astronaut on a violet moon, a flying saucer beaming down.
+void science_fiction_b(cairo_t* cr) {
+  backdrop(cr, 0, 150, {{0, 0x0a0620}, {0.7, 0x3a1a6a}, {1, 0x8a4aa0}});
+  stars(cr, 0, 0, 320, 110, 90, 55);
+  circle(cr, 60, 40, 22);
+  inked(cr, rad(52, 32, 30, {{0, 0xc0fff0}, {1, 0x2a8a8a}}), ink, 1.2);
+  circle(cr, 96, 62, 8);
+  inked(cr, rad(93, 59, 10, {{0, 0xffd0e0}, {1, 0xa04a6a}}), ink, 1);
+  // Beam and saucer.
+  polygon(cr, {{218, 60}, {236, 60}, {270, 170}, {184, 170}});
+  fill_with(cr, lin(0, 60, 0, 170, {{0, 0xb0ffd0, 0.75}, {1, 0x60f0a0, 0.15}}));
+  ellipse(cr, 227, 54, 48, 11);
+  inked(cr, lin(0, 44, 0, 64, {{0, 0xe0e8f0}, {1, 0x5a6a80}}));
+  ellipse(cr, 227, 46, 18, 11);
+  inked(cr, lin(214, 36, 236, 50, {{0, 0xe0fff8}, {1, 0x3a9a8a}}), ink, 1.2);
+  for (int i = 0; i < 7; ++i) {
+    circle(cr, 191 + i * 12, 57 + 2 * std::sin(i * 0.45 + 0.2), 2.2);
+    flat(cr, i % 2 ? 0xfff060 : 0xff6080);
+  }
+  // The moon's surface with craters.
+  ridge(cr, 150, 10, 34, 61, 0x7a5aa0, 0x2a1a4a, 0x140a24);
+  for (int i = 0; i < 5; ++i) {
+    const double cx = 30 + i * 66 + 14 * noise(i, 0, 62), cy = 168 + 22 * noise(i, 1, 62);
+    ellipse(cr, cx, cy, 14 + 6 * noise(i, 2, 62), 4 + 2 * noise(i, 3, 62));
+    inked(cr, lin(0, cy - 5, 0, cy + 5, {{0, 0x1a1030}, {1, 0x6a4a90}}), 0x140a24, 1);
+  }
+  // The astronaut, looking up.
+  Pose p = standing;
+  p.elbow_r = {0.18, -0.68};
+  p.hand_r = {0.26, -0.82};
+  p.foot_l = {-0.1, 0};
+  figure(cr, p, 86, 164, 70, 0xf4f4f8, 0x7a80a0, {bubble, false, false, false});
+  circle(cr, 86 + 0.02 * 70, 164 - 0.9 * 70, 6);
+  fill_with(cr, rad(86 - 2, 164 - 0.92 * 70, 8, {{0, 0xfff0b0}, {1, 0x9a6a20}}));
+  cairo_rectangle(cr, 86 - 0.22 * 70, 164 - 0.74 * 70, 7, 18);
+  inked_flat(cr, 0xc0c4d0, ink, 1);
+  title(cr, "INVASION"_dos, 160, 34, 0, 1, 0xc0ffd0, 0x30c070, sky_ramp, 3);
+}
+
+// A plate along a polyline, width going from w0 to w1 (a tail, a neck).
+void tapered(Body& b, std::initializer_list<Point> spine, double w0, double w1) {
+  const std::vector<Point> p(spine);
+  std::vector<Point> left, right;
+  for (size_t i = 0; i < p.size(); ++i) {
+    const Point a = p[i == 0 ? 0 : i - 1], c = p[i + 1 < p.size() ? i + 1 : i];
+    const double dx = c.x - a.x, dy = c.y - a.y, len = std::hypot(dx, dy);
+    const double w = (w0 + (w1 - w0) * double(i) / double(p.size() - 1)) / 2;
+    left.push_back({p[i].x - dy / len * w, p[i].y + dx / len * w});
+    right.push_back({p[i].x + dy / len * w, p[i].y - dx / len * w});
+  }
+  Part plate{Part::plate, left, 0};
+  for (size_t i = right.size(); i-- > 0;)
+    plate.points.push_back(right[i]);
+  b.push_back(plate);
+}
+
+// Love A: two lovers on a cliff at sunset, a heart glowing in the sky.
+void love_a(cairo_t* cr) {
+  backdrop(cr, 0, 130, {{0, 0x3a1a5a}, {0.4, 0xb04a80}, {0.75, 0xff8a70}, {1, 0xffd090}});
+  heart_path(cr, 112, 56, 36);
+  fill_with(cr, rad(112, 56, 48, {{0, 0xffe0f0, 0.9}, {0.7, 0xff80b0, 0.5}, {1, 0xff80b0, 0}}));
+  for (int i = 0; i < 6; ++i) {
+    heart_path(cr, 30 + i * 46 + 10 * noise(i, 0, 71), 24 + 60 * noise(i, 1, 71),
+               3 + 3 * noise(i, 2, 71));
+    flat(cr, 0xffc0d8, 0.8);
+  }
+  // The sun setting into the sea, its path of light on the water.
+  cairo_save(cr);
+  cairo_rectangle(cr, 0, 0, 320, 130);
+  cairo_clip(cr);
+  circle(cr, 112, 132, 30);
+  fill_with(cr, lin(0, 100, 0, 132, {{0, 0xfff4c0}, {1, 0xff9040}}));
+  cairo_restore(cr);
+  cairo_rectangle(cr, 0, 130, 320, 70);
+  fill_with(cr, lin(0, 130, 0, 200, {{0, 0x9a4a7a}, {1, 0x2a1440}}));
+  for (int i = 0; i < 14; ++i) {
+    const double y = 133 + i * i * 0.35, w = 40 - i * 1.5 + 12 * noise(i, 3, 71);
+    cairo_rectangle(cr, 112 - w / 2 + 6 * (noise(i, 4, 71) - 0.5), y, w, 1.5);
+    flat(cr, 0xffd0a0, 0.8 - i * 0.04);
+  }
+  // The cliff and the two lovers, dark against the sky.
+  polygon(cr, {{324, 204}, {324, 108}, {280, 104}, {236, 112}, {206, 126}, {196, 150}, {210, 204}});
+  inked(cr, lit(196, 104, 128, 100, 0x5a2a40, 0x1a0818), 0x140610);
+  Pose him = standing;
+  him.elbow_r = {0.12, -0.6};
+  him.hand_r = {0.22, -0.56};
+  him.hand_l = {-0.1, -0.5};
+  him.head = {0.04, -0.9};
+  Pose her = standing;
+  her.elbow_r = {0.1, -0.6};
+  her.hand_r = {0.2, -0.56};
+  her.head = {0.04, -0.88};
+  backlit_figure(cr, him, 244, 112, 74, 0xffb080, 0x2a1020);
+  backlit_figure(cr, her, 284, 110, 66, 0xffb080, 0x2a1020, {ponytail, false, true, false}, true);
+  title(cr, "FÜR IMMER"_dos, 112, 186, 0, 1, 0xffffff, 0xffa0c8, violet_dark, 3);
+}
+
+// Love B: a couple on a park bench under blossoms, the moon behind.
+void love_b(cairo_t* cr) {
+  backdrop(cr, 0, 200, {{0, 0x101838}, {0.6, 0x3a2a6a}, {1, 0x6a3a7a}});
+  stars(cr, 0, 0, 320, 120, 50, 83);
+  glow(cr, 228, 66, 70, 0xfff0d0, 0.5);
+  circle(cr, 228, 66, 30);
+  inked(cr, rad(220, 58, 40, {{0, 0xfffef0}, {1, 0xe8d8b0}}), 0x8a7a90, 1);
+  // Blossom tree on the left, petals drifting.
+  use(cr, 0x2a1420);
+  dead_branch(cr, 60, 200, -M_PI / 2 + 0.2, 60, 12, 3, 4);
+  for (int i = 0; i < 26; ++i) {
+    const double a = noise(i, 0, 85) * tau, d = 52 * std::sqrt(noise(i, 1, 85));
+    circle(cr, 76 + std::cos(a) * d * 1.4, 70 + std::sin(a) * d * 0.8, 12 + 8 * noise(i, 2, 85));
+  }
+  inked_merged(cr, lit(0, 20, 160, 100, 0xffd0e8, 0xc05a90), 0x4a1a3a, 1.2);
+  for (int i = 0; i < 30; ++i) {
+    ellipse(cr, 10 + 300 * noise(i, 3, 85), 20 + 170 * noise(i, 4, 85), 2, 1.2);
+    flat(cr, 0xffc8e0, 0.9);
+  }
+  // Lawn and path.
+  ridge(cr, 170, 4, 60, 86, 0x3a6a4a, 0x142a20);
+  // The lamp.
+  glow(cr, 284, 92, 44, 0xffe0a0, 0.55);
+  line(cr, 284, 96, 284, 190, 0x1a1420, 3);
+  polygon(cr, {{276, 96}, {292, 96}, {288, 86}, {280, 86}});
+  inked_flat(cr, 0xfff0c0, 0x1a1420, 1.2);
+  // The bench and the couple sitting close, her head on his shoulder.
+  cairo_rectangle(cr, 120, 152, 110, 6);
+  inked_flat(cr, 0x6a3a2a);
+  cairo_rectangle(cr, 120, 136, 110, 5);
+  inked_flat(cr, 0x6a3a2a);
+  for (const double lx : {126.0, 222.0})
+    line(cr, lx, 156, lx, 176, 0x2a1a1a, 3);
+  const Pose sitting = {{0.02, -0.9}, {0, -0.79},    {0, -0.47},   {-0.08, -0.62},
+                        {0.12, -0.5}, {0.08, -0.62}, {0.18, -0.5}, {0.2, -0.45},
+                        {0.2, -0.12}, {0.24, -0.45}, {0.24, -0.1}};
+  Pose lean = sitting;
+  lean.head = {0.1, -0.84};
+  lean.neck = {0.06, -0.76};
+  backlit_figure(cr, sitting, 160, 180, 66, 0xffd8a0, 0x2a1a40, {}, true);
+  backlit_figure(cr, lean, 188, 180, 60, 0xffd8a0, 0x3a1a40, {ponytail, false, true, false}, true);
+  heart_path(cr, 174, 86, 12);
+  inked(cr, lit(160, 74, 28, 24, 0xff8ab0, 0xc01a50), 0x4a0a20, 1.2);
+  title(cr, "HERZKLOPFEN"_dos, 160, 36, 0, 1, 0xffe0f0, 0xff70a8, violet_dark, 3);
+}
+
+// A theatre mask: broad brow, narrow chin, eye holes, the mouth laughing or
+// weeping; lit from the upper left.
+void mask(cairo_t* cr, double x, double y, double s, double angle, bool laughing, uint32_t light,
+          uint32_t dark) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_rotate(cr, angle);
+  cairo_move_to(cr, 0, -s);
+  cairo_curve_to(cr, s * 0.75, -s, s * 0.9, -s * 0.4, s * 0.8, s * 0.1);
+  cairo_curve_to(cr, s * 0.7, s * 0.7, s * 0.3, s * 1.05, 0, s * 1.05);
+  cairo_curve_to(cr, -s * 0.3, s * 1.05, -s * 0.7, s * 0.7, -s * 0.8, s * 0.1);
+  cairo_curve_to(cr, -s * 0.9, -s * 0.4, -s * 0.75, -s, 0, -s);
+  cairo_close_path(cr);
+  inked(cr, lin(-s * 0.8, -s, s * 0.5, s, {{0, light}, {0.55, light}, {1, dark}}), ink,
+        std::max(1.5, s / 25));
+  const double lift = laughing ? 1 : -1;
+  for (const double side : {-1.0, 1.0}) {
+    cairo_move_to(cr, side * s * 0.52, -s * 0.12 - lift * s * 0.04);
+    cairo_curve_to(cr, side * s * 0.4, -s * 0.36, side * s * 0.16, -s * 0.34, side * s * 0.12,
+                   -s * 0.16 + lift * s * 0.06);
+    cairo_curve_to(cr, side * s * 0.2, -s * 0.08, side * s * 0.42, -s * 0.04, side * s * 0.52,
+                   -s * 0.12 - lift * s * 0.04);
+    cairo_close_path(cr);
+    flat(cr, 0x0a0810);
+    // Brows: arched when laughing, raised in the middle when weeping.
+    const double outer = laughing ? -0.52 : -0.42, inner = laughing ? -0.48 : -0.56;
+    cairo_move_to(cr, side * s * 0.56, s * outer);
+    cairo_curve_to(cr, side * s * 0.4, s * (outer - 0.1), side * s * 0.2, s * (inner - 0.04),
+                   side * s * 0.1, s * inner);
+    use(cr, ink);
+    cairo_set_line_width(cr, s / 14);
+    cairo_stroke(cr);
+  }
+  cairo_move_to(cr, -s * 0.38, s * 0.48 - lift * s * 0.12);
+  cairo_curve_to(cr, -s * 0.2, s * 0.48 + lift * s * 0.3, s * 0.2, s * 0.48 + lift * s * 0.3,
+                 s * 0.38, s * 0.48 - lift * s * 0.12);
+  cairo_curve_to(cr, s * 0.2, s * 0.48 + lift * s * 0.1, -s * 0.2, s * 0.48 + lift * s * 0.1,
+                 -s * 0.38, s * 0.48 - lift * s * 0.12);
+  cairo_close_path(cr);
+  flat(cr, 0x0a0810);
+  cairo_restore(cr);
+}
+
+// Ambitious A: a single pale mask among the shapes of an abstract painting.
+void ambitious_a(cairo_t* cr) {
+  backdrop(cr, 0, 200, {{0, 0x14384a}, {1, 0x081820}});
+  circle(cr, 214, 80, 66);
+  fill_with(cr, lit(148, 14, 132, 132, 0xf0b040, 0xb06a20));
+  polygon(cr, {{-4, 150}, {200, -4}, {236, -4}, {-4, 184}});
+  flat(cr, 0xc02a2a);
+  polygon(cr, {{324, 204}, {250, 204}, {324, 110}});
+  flat(cr, 0x101014);
+  cairo_rectangle(cr, 30, 20, 44, 44);
+  flat(cr, 0xe8e0d0, 0.9);
+  for (int i = 0; i < 6; ++i)
+    line(cr, 250 + i * 10, 150, 250 + i * 10 + 40, 190, 0xe8e0d0, 1.5, 0.7);
+  cairo_move_to(cr, 20, 170);
+  cairo_curve_to(cr, 80, 120, 140, 200, 220, 150);
+  use(cr, 0xe8e0d0);
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+  mask(cr, 168, 94, 56, -0.18, false, 0xfaf6ec, 0x6a7080);
+  // One tear.
+  cairo_move_to(cr, 178, 100);
+  cairo_curve_to(cr, 174, 108, 176, 114, 180, 114);
+  cairo_curve_to(cr, 184, 114, 184, 108, 178, 100);
+  inked_flat(cr, 0x80d0ff, ink, 1);
+  title(cr, "DER AUGENBLICK"_dos, 160, 188, 1, 1, 0xffffff, 0xd8d0c0, 9, 2);
+}
+
+// Ambitious B: the two masks of the theatre in a single spotlight.
+void ambitious_b(cairo_t* cr) {
+  backdrop(cr, 0, 200, {{0, 0x0c0608}, {1, 0x24101a}});
+  polygon(cr, {{150, -4}, {190, -4}, {290, 200}, {60, 200}});
+  fill_with(cr, lin(0, 0, 0, 200, {{0, 0xfff4d0, 0.45}, {1, 0xfff4d0, 0.1}}));
+  ellipse(cr, 176, 180, 112, 14);
+  fill_with(cr, rad(176, 180, 112, {{0, 0xfff0c0, 0.6}, {1, 0xfff0c0, 0}}));
+  curtain(cr, -4, 0, 40, 200, 20);
+  curtain(cr, 284, 0, 40, 200, 20);
+  // A ribbon tying them.
+  cairo_move_to(cr, 110, 150);
+  cairo_curve_to(cr, 150, 120, 200, 170, 240, 136);
+  use(cr, 0xc8a040);
+  cairo_set_line_width(cr, 4);
+  cairo_stroke(cr);
+  mask(cr, 210, 96, 44, 0.22, false, 0xd8e0f0, 0x3a4a70);
+  mask(cr, 140, 92, 48, -0.2, true, 0xfff6d8, 0xb08040);
+  title(cr, "ZWEI GESICHTER"_dos, 160, 34, 1, 1, 0xfff0b0, 0xd0a040, wood_ramp, 2);
+}
+
+// Crime A: a man in a trench coat under a street lamp, a car's lights
+// sweeping the wet street.
+void crime_a(cairo_t* cr) {
+  backdrop(cr, 0, 200, {{0, 0x060a18}, {1, 0x1a2438}});
+  // Houses with a few lit windows.
+  for (int i = 0; i < 7; ++i) {
+    const double bx = i * 48 - 10, h = 90 + 40 * noise(i, 0, 91), w = 46;
+    cairo_rectangle(cr, bx, 150 - h, w, h);
+    inked_flat(cr, i % 2 ? 0x141c2c : 0x101624, 0x06080e, 1);
+    for (int r = 0; r < int(h / 22); ++r)
+      for (int c = 0; c < 3; ++c) {
+        cairo_rectangle(cr, bx + 6 + c * 14, 160 - h + r * 22, 7, 11);
+        flat(cr, noise(c + i * 3, r, 92) < 0.2 ? 0xffd070 : 0x1e2a40);
+      }
+  }
+  // Wet street, mirroring the lights.
+  cairo_rectangle(cr, 0, 150, 320, 50);
+  fill_with(cr, lin(0, 150, 0, 200, {{0, 0x2a3448}, {1, 0x0a0e18}}));
+  // The car's beams from the right.
+  polygon(cr, {{262, 162}, {-4, 120}, {-4, 196}});
+  fill_with(cr, lin(262, 0, 0, 0, {{0, 0xfff4c0, 0.55}, {1, 0xfff4c0, 0}}));
+  cairo_rectangle(cr, 250, 148, 80, 20);
+  inked(cr, lit(250, 148, 80, 20, 0x2a2a34, 0x0a0a10));
+  polygon(cr, {{262, 148}, {272, 136}, {324, 136}, {324, 148}});
+  inked_flat(cr, 0x1a1a24);
+  glow(cr, 258, 158, 14, 0xffffe0, 0.95);
+  // The lamp and its cone.
+  polygon(cr, {{108, 62}, {122, 62}, {170, 172}, {60, 172}});
+  fill_with(cr, lin(0, 62, 0, 172, {{0, 0xffe8a0, 0.5}, {1, 0xffe8a0, 0.15}}));
+  ellipse(cr, 115, 172, 56, 8);
+  flat(cr, 0xffe8a0, 0.35);
+  line(cr, 115, 60, 115, 176, 0x0a0a10, 3);
+  line(cr, 115, 52, 104, 52, 0x0a0a10, 2);
+  polygon(cr, {{106, 54}, {124, 54}, {120, 62}, {110, 62}});
+  inked_flat(cr, 0xfff4c8, 0x0a0a10, 1.2);
+  glow(cr, 115, 60, 20, 0xfff0b0, 0.7);
+  // The man, his long shadow on the street.
+  polygon(cr, {{138, 178}, {148, 176}, {60, 200}, {40, 200}});
+  flat(cr, 0x000000, 0.55);
+  Pose p = standing;
+  p.hand_l = {-0.08, -0.47};
+  p.hand_r = {0.08, -0.47};
+  figure(cr, p, 140, 178, 92, 0x8a7a60, 0x2a2418, {fedora, true, false, false, 1.1});
+  rain(cr, 90, 93, 0xa0b8d8);
+  title(cr, "NACHTSCHATTEN"_dos, 160, 34, 0, 1, 0xfff0a0, 0xe0a020, 9, 3);
+}
+
+// Crime B: a car coming down a wet road at night, a man watching.
+void crime_b(cairo_t* cr) {
+  backdrop(cr, 0, 110, {{0, 0x0a0612}, {1, 0x3a1a2a}});
+  for (int i = 0; i < 18; ++i) {
+    const double w = 10 + 14 * noise(i, 0, 95), h = 20 + 34 * noise(i, 1, 95);
+    cairo_rectangle(cr, i * 19 - 6, 110 - h, w, h);
+    flat(cr, 0x16101e);
+    if (noise(i, 2, 95) < 0.5) {
+      cairo_rectangle(cr, i * 19 - 4, 112 - h, 2, 2);
+      flat(cr, 0xff6040);
+    }
+  }
+  // The road running away to the horizon, wet and shining.
+  cairo_rectangle(cr, 0, 110, 320, 90);
+  fill_with(cr, lin(0, 110, 0, 200, {{0, 0x1a1420}, {1, 0x08060c}}));
+  polygon(cr, {{150, 110}, {170, 110}, {300, 200}, {20, 200}});
+  fill_with(cr, lin(0, 110, 0, 200, {{0, 0x2a2230}, {1, 0x14101a}}));
+  for (int i = 0; i < 5; ++i) {
+    const double y0 = 112 + i * i * 4.0, y1 = y0 + 2 + i * 2;
+    polygon(cr,
+            {{159, y0}, {161, y0}, {161 + (y1 - 110) * 0.05, y1}, {159 - (y1 - 110) * 0.05, y1}});
+    flat(cr, 0xe0e0c0, 0.8);
+  }
+  // The car: a dark front, its two headlights blazing, their mirror image.
+  const double cx = 160, cy = 132;
+  for (const double side : {-1.0, 1.0}) {
+    ellipse(cr, cx + side * 14, cy + 30, 5, 22);
+    fill_with(cr, lin(0, cy + 8, 0, cy + 52, {{0, 0xfff4c0, 0.5}, {1, 0xfff4c0, 0}}));
+  }
+  rounded_rect(cr, cx - 30, cy - 22, 60, 14, 5);
+  inked(cr, lin(0, cy - 22, 0, cy - 8, {{0, 0x3a4a60}, {1, 0x10141c}}));
+  rounded_rect(cr, cx - 36, cy - 10, 72, 20, 4);
+  inked(cr, lit(cx - 36, cy - 10, 72, 20, 0x3a3440, 0x0a080e));
+  for (const double side : {-1.0, 1.0}) {
+    glow(cr, cx + side * 22, cy - 1, 34, 0xfff8d0, 0.7);
+    circle(cr, cx + side * 22, cy - 1, 6);
+    flat(cr, 0xffffff);
+  }
+  // The detective from behind, at the roadside.
+  backlit_figure(cr, standing, 56, 206, 150, 0x8a8aa0, 0x1a1620, {fedora, true, false, false, 1.2});
+  rain(cr, 60, 96, 0x8a90b0);
+  title(cr, "SPURLOS"_dos, 228, 40, 0, 1, 0xff5040, 0xa01018, 9, 3);
+}
+
+// A bat's wing: the leading edge from the shoulder to the wrist, fingers to
+// the tips, the skin between them scalloped back to the root on the body.
+void wing(cairo_t* cr, Point shoulder, Point wrist, std::initializer_list<Point> tips, Point root,
+          uint32_t light, uint32_t dark) {
+  const std::vector<Point> t(tips);
+  const auto scallop = [&](Point a, Point b) {
+    const Point q = {(a.x + b.x) / 2 + (wrist.x - (a.x + b.x) / 2) * 0.35,
+                     (a.y + b.y) / 2 + (wrist.y - (a.y + b.y) / 2) * 0.35};
+    cairo_curve_to(cr, q.x, q.y, q.x, q.y, b.x, b.y);
+  };
+  cairo_move_to(cr, shoulder.x, shoulder.y);
+  cairo_line_to(cr, wrist.x, wrist.y);
+  cairo_line_to(cr, t[0].x, t[0].y);
+  for (size_t i = 1; i < t.size(); ++i)
+    scallop(t[i - 1], t[i]);
+  scallop(t.back(), root);
+  cairo_close_path(cr);
+  double x0 = wrist.x, y0 = wrist.y, x1 = wrist.x, y1 = wrist.y;
+  for (const Point& p : t) {
+    x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+  }
+  inked(cr, lit(x0, y0, x1 - x0, root.y - y0, light, dark));
+  for (const Point& p : t)
+    line(cr, wrist.x, wrist.y, p.x, p.y, ink, 1.5);
+  line(cr, shoulder.x, shoulder.y, wrist.x, wrist.y, ink, 2.5);
+}
+
+// A dragon in flight, facing left: wings raised, long neck and tail.
+void dragon(cairo_t* cr, double x, double y, double s, uint32_t light, uint32_t dark,
+            uint32_t wing_light, uint32_t wing_dark) {
+  const auto at = [&](double px, double py) { return Point{x + px * s, y + py * s}; };
+  wing(cr, at(0.04, -0.1), at(0.02, -0.74), {at(0.26, -1.0), at(0.5, -0.78), at(0.6, -0.42)},
+       at(0.3, -0.04), wing_dark, 0x200a10);
+  Body b;
+  tapered(b, {at(0.2, 0.02), at(0.5, 0.12), at(0.75, 0.04), at(0.95, 0.15), at(1.1, 0.1)}, 0.17 * s,
+          0.02 * s);
+  b.push_back({Part::plate, {at(1.08, 0.06), at(1.2, 0.04), at(1.13, 0.16)}, 0});
+  tapered(b, {at(-0.08, -0.02), at(-0.28, -0.12), at(-0.4, -0.28)}, 0.2 * s, 0.11 * s);
+  b.push_back({Part::stroke, {at(-0.12, 0.0), at(0.24, 0.03)}, 0.26 * s});
+  b.push_back({Part::stroke, {at(-0.42, -0.3), at(-0.6, -0.26)}, 0.11 * s});
+  b.push_back({Part::plate, {at(-0.38, -0.34), at(-0.24, -0.46), at(-0.36, -0.28)}, 0});
+  b.push_back({Part::stroke, {at(-0.06, 0.1), at(-0.1, 0.22), at(-0.2, 0.24)}, 0.07 * s});
+  b.push_back({Part::stroke, {at(0.2, 0.1), at(0.26, 0.24), at(0.16, 0.3)}, 0.08 * s});
+  draw_body(cr, b, lit(x - 0.6 * s, y - 0.5 * s, 1.8 * s, 0.8 * s, light, dark), ink, 1.3);
+  // Belly scales and spines along the back.
+  for (int i = 0; i < 5; ++i) {
+    const Point p = at(-0.08 + i * 0.08, 0.1);
+    line(cr, p.x - 0.02 * s, p.y, p.x + 0.02 * s, p.y + 0.01 * s, 0xf0e090, 1.2);
+  }
+  for (int i = 0; i < 7; ++i) {
+    const Point p = at(-0.34 + i * 0.1, i < 3 ? -0.2 + i * 0.06 : -0.12 + (i > 4 ? 0.05 : 0));
+    polygon(cr, {{p.x - 0.03 * s, p.y + 0.02 * s},
+                 {p.x + 0.01 * s, p.y - 0.06 * s},
+                 {p.x + 0.03 * s, p.y + 0.02 * s}});
+    inked_flat(cr, wing_light, ink, 1);
+  }
+  wing(cr, at(-0.06, -0.06), at(-0.16, -0.66), {at(0.06, -0.98), at(0.34, -0.8), at(0.44, -0.44)},
+       at(0.2, -0.02), wing_light, wing_dark);
+  circle(cr, x - 0.5 * s, y - 0.3 * s, std::max(1.2, 0.022 * s));
+  flat(cr, 0xfff040);
+}
+
+// A castle: towers with pointed roofs on a wall, windows lit.
+void castle(cairo_t* cr, double x, double y, double s, uint32_t stone_light, uint32_t stone_dark,
+            uint32_t roof_light, uint32_t roof_dark) {
+  const struct {
+    double dx, w, h;
+  } towers[] = {{-0.55, 0.16, 0.7}, {-0.2, 0.2, 1.0}, {0.16, 0.14, 0.8}, {0.5, 0.18, 0.6}};
+  cairo_rectangle(cr, x - 0.6 * s, y - 0.4 * s, 1.2 * s, 0.4 * s);
+  inked(cr, lit(x - 0.6 * s, y - 0.4 * s, 1.2 * s, 0.4 * s, stone_light, stone_dark));
+  for (int k = 0; k < 12; ++k) {
+    cairo_rectangle(cr, x - 0.6 * s + k * 0.1 * s, y - 0.44 * s, 0.05 * s, 0.05 * s);
+    inked(cr, lit(x - 0.6 * s, y - 0.5 * s, 1.2 * s, 0.2 * s, stone_light, stone_dark), ink, 1);
+  }
+  for (const auto& t : towers) {
+    const double tx = x + t.dx * s, w = t.w * s, top = y - t.h * s;
+    cairo_rectangle(cr, tx - w / 2, top, w, t.h * s);
+    inked(cr, lit(tx - w / 2, top, w, t.h * s, stone_light, stone_dark));
+    polygon(cr, {{tx - w * 0.65, top}, {tx, top - w * 1.6}, {tx + w * 0.65, top}});
+    inked(cr, lit(tx - w, top - w * 1.6, w * 1.3, w * 1.6, roof_light, roof_dark));
+    line(cr, tx, top - w * 1.6, tx, top - w * 2.1, ink, 1);
+    polygon(cr, {{tx, top - w * 2.1}, {tx + w * 0.5, top - w * 1.95}, {tx, top - w * 1.8}});
+    flat(cr, 0xe03030);
+    for (int r = 0; r < 2; ++r) {
+      cairo_rectangle(cr, tx - w * 0.12, top + w * (0.5 + r * 1.3), w * 0.24, w * 0.5);
+      flat(cr, 0xffd060);
+    }
+  }
+  cairo_move_to(cr, x - 0.1 * s, y);
+  cairo_line_to(cr, x - 0.1 * s, y - 0.16 * s);
+  cairo_arc(cr, x, y - 0.16 * s, 0.1 * s, M_PI, tau);
+  cairo_line_to(cr, x + 0.1 * s, y);
+  cairo_close_path(cr);
+  inked_flat(cr, 0x2a1a14);
+}
+
+// Fantasy A: a castle on its crag, a dragon sweeping past the moon.
+void fantasy_a(cairo_t* cr) {
+  backdrop(cr, 0, 200, {{0, 0x1a1040}, {0.5, 0x6a3a8a}, {0.85, 0xe08a70}, {1, 0xffc080}});
+  stars(cr, 0, 0, 320, 90, 40, 101);
+  glow(cr, 86, 50, 50, 0xfff0e0, 0.4);
+  circle(cr, 86, 50, 22);
+  fill_with(cr, rad(80, 44, 28, {{0, 0xffffff}, {1, 0xf0e0c0}}));
+  circle(cr, 96, 44, 20);
+  fill_with(cr, lin(0, 0, 0, 100, {{0, 0x241448}, {1, 0x402a6a}}));
+  ridge(cr, 150, 18, 30, 103, 0x7a4a8a, 0x3a2050, 0x24103a);
+  // The crag and the castle on it.
+  polygon(cr, {{190, 204}, {204, 140}, {222, 120}, {304, 118}, {318, 136}, {324, 204}});
+  inked(cr, lit(190, 118, 134, 86, 0x8a7a90, 0x2a2030));
+  castle(cr, 262, 122, 80, 0xd8d0e0, 0x6a6080, 0x5a8ae0, 0x1a2a6a);
+  ridge(cr, 178, 8, 24, 104, 0x3a2a50, 0x120a1e);
+  dragon(cr, 112, 118, 100, 0x80d070, 0x1a4a2a, 0xe07a50, 0x7a1a20);
+  // Its fire.
+  cairo_move_to(cr, 50, 92);
+  cairo_curve_to(cr, 30, 80, 14, 88, -4, 74);
+  cairo_curve_to(cr, 8, 92, -4, 100, -4, 112);
+  cairo_curve_to(cr, 16, 100, 30, 104, 50, 92);
+  fill_with(cr, lin(50, 92, -4, 90, {{0, 0xffffe0}, {0.35, 0xffc040}, {1, 0xe03010, 0.5}}));
+  title(cr, "DRACHENFEUER"_dos, 160, 192, 0, 1, 0xfff0a0, 0xf07020, violet_dark, 3);
+}
+
+// Fantasy B: a wizard raising a glowing staff in an enchanted forest.
+void fantasy_b(cairo_t* cr) {
+  backdrop(cr, 0, 200, {{0, 0x06202a}, {0.6, 0x145a5a}, {1, 0x2a8a6a}});
+  // A floating castle far away.
+  glow(cr, 250, 70, 60, 0xc0fff0, 0.35);
+  polygon(cr, {{218, 64}, {282, 64}, {272, 78}, {262, 84}, {254, 104}, {246, 88}, {232, 80}});
+  inked(cr, lit(218, 64, 64, 40, 0x8aa898, 0x1a3a3a), 0x0a2020, 1);
+  castle(cr, 250, 66, 44, 0xc0e0e0, 0x4a7a8a, 0x7ac0d0, 0x2a5a6a);
+  // Dark trunks, nearer ones larger.
+  for (int i = 0; i < 9; ++i) {
+    const double tx = 10 + i * 38 + 10 * noise(i, 0, 111), w = 8 + 10 * noise(i, 1, 111);
+    cairo_rectangle(cr, tx, -4, w, 210);
+    fill_with(cr, lin(tx, 0, tx + w, 0, {{0, 0x1a4a40}, {1, 0x061a18}}));
+  }
+  ridge(cr, 164, 6, 30, 112, 0x2a6a4a, 0x0a2a20);
+  // Glowing mushrooms and fireflies.
+  for (int i = 0; i < 6; ++i) {
+    const double mx = 20 + i * 56 + 10 * noise(i, 2, 111), my = 176 + 14 * noise(i, 3, 111);
+    const double r = 5 + 4 * noise(i, 4, 111);
+    line(cr, mx, my, mx, my - r, 0xe0f0e0, 2.5);
+    cairo_arc(cr, mx, my - r, r, M_PI, tau);
+    cairo_close_path(cr);
+    inked(cr, lit(mx - r, my - 2 * r, 2 * r, r, 0xff90e0, 0x9a2aa0), ink, 1);
+    glow(cr, mx, my - r, 3 * r, 0xff90e0, 0.3);
+  }
+  for (int i = 0; i < 24; ++i) {
+    const double fx = 320 * noise(i, 5, 111), fy = 40 + 140 * noise(i, 6, 111);
+    glow(cr, fx, fy, 4, 0xf0ff80, 0.8);
+  }
+  // The wizard with his staff, its orb alight.
+  Pose p = standing;
+  p.elbow_r = {0.18, -0.78};
+  p.hand_r = {0.22, -0.98};
+  p.hand_l = {-0.18, -0.56};
+  p.elbow_l = {-0.16, -0.66};
+  const double wx = 130, wy = 184, wh = 120;
+  glow(cr, wx + 0.24 * wh, wy - 1.2 * wh, 60, 0xc0f0ff, 0.7);
+  line(cr, wx + 0.21 * wh, wy, wx + 0.245 * wh, wy - 1.16 * wh, 0x4a2a1a, 3.5);
+  figure(cr, p, wx, wy, wh, 0x6a5ac0, 0x1a1440, {pointed, false, true, true}, false);
+  circle(cr, wx + 0.245 * wh, wy - 1.2 * wh, 7);
+  fill_with(cr, rad(wx + 0.235 * wh, wy - 1.21 * wh, 8, {{0, 0xffffff}, {1, 0x60c0ff}}));
+  // The beard.
+  polygon(cr, {{wx - 6, wy - 0.88 * wh}, {wx + 7, wy - 0.88 * wh}, {wx + 1, wy - 0.7 * wh}});
+  inked_flat(cr, 0xf0f0f0, ink, 1);
+  for (int i = 0; i < 10; ++i) {
+    const double a = i * tau / 10;
+    const double sx = wx + 0.245 * wh + std::cos(a) * 22, sy = wy - 1.2 * wh + std::sin(a) * 22;
+    star_path(cr, sx, sy, 3, 1, 4, 0);
+    flat(cr, 0xffffff);
+  }
+  title(cr, "ZAUBERREICH"_dos, 160, 34, 0, 1, 0xe0fff0, 0x60e0c0, sky_ramp, 3);
+}
+
+// Thriller A: a staircase climbing into the dark under one bare bulb, and a
+// huge shadow on the wall of someone coming up.
+void thriller_a(cairo_t* cr) {
+  cairo_save(cr);
+  cairo_translate(cr, 160, 100);
+  cairo_rotate(cr, -0.1);
+  cairo_translate(cr, -160, -100);
+  backdrop(cr, -40, 240, {{0, 0x0a0c08}, {0.5, 0x3a4020}, {1, 0x0c0e08}});
+  glow(cr, 210, 40, 160, 0xf0f0a0, 0.45);
+  // The steps rising to the upper right, treads catching the light.
+  const double tread = 30, riser = 20;
+  cairo_move_to(cr, -30, 250);
+  for (int k = 0; k < 12; ++k) {
+    const double sx = -30 + k * tread, sy = 230 - k * riser;
+    cairo_line_to(cr, sx, sy);
+    cairo_line_to(cr, sx + tread, sy);
+  }
+  cairo_line_to(cr, 340, 250);
+  cairo_close_path(cr);
+  inked(cr, lin(0, 0, 0, 240, {{0, 0x4a4a2a}, {1, 0x12120a}}), 0x060604, 1.5);
+  for (int k = 0; k < 12; ++k) {
+    const double sx = -30 + k * tread, sy = 230 - k * riser;
+    cairo_rectangle(cr, sx, sy, tread, 3);
+    flat(cr, 0xb8b078);
+    cairo_rectangle(cr, sx, sy + 3, tread, riser - 3);
+    fill_with(cr, lin(0, sy, 0, sy + riser, {{0, 0x3a3a20, 0.8}, {1, 0x22220f, 0.8}}));
+  }
+  // The banister above the steps and its posts.
+  line(cr, -30, 186, 330, -54, 0x2a1a10, 4);
+  for (int k = 0; k < 12; ++k) {
+    const double px = -30 + k * tread + tread / 2, py = 230 - k * riser;
+    line(cr, px, py, px, py - 44, 0x2a1a10, 2);
+  }
+  // The shadow on the wall: a figure stretched up the stairs.
+  const Pose climb = {{0.05, -0.9},  {0.02, -0.79},  {-0.02, -0.48}, {-0.14, -0.64},
+                      {-0.1, -0.5},  {0.14, -0.66},  {0.3, -0.8},    {0.1, -0.3},
+                      {0.08, -0.06}, {-0.12, -0.26}, {-0.2, 0}};
+  cairo_save(cr);
+  cairo_translate(cr, 150, 140);
+  cairo_matrix_t slant;
+  cairo_matrix_init(&slant, 1.0, -0.25, 0.45, 1.1, 0, 0);
+  cairo_transform(cr, &slant);
+  draw_body(cr, person(climb, 0, 0, 150, {fedora, true, false, false, 1.2}),
+            cairo_pattern_create_rgb(0.08, 0.08, 0.04), 0x141408, 0.5);
+  cairo_restore(cr);
+  // The bulb on its wire.
+  line(cr, 212, -40, 212, 30, 0x101010, 1.2);
+  circle(cr, 212, 36, 6);
+  fill_with(cr, rad(210, 34, 7, {{0, 0xffffff}, {1, 0xfff080}}));
+  glow(cr, 212, 36, 24, 0xffffd0, 0.8);
+  cairo_restore(cr);
+  title(cr, "IM SCHATTEN"_dos, 160, 186, 0, 1, 0xf0f0c0, 0xa0a060, 9, 3);
+}
+
+// Thriller B: a long corridor at midnight, a door at its end ajar, light
+// falling out across the floor with someone's shadow in it.
+void thriller_b(cairo_t* cr) {
+  const double vx = 176, vy = 92; // the vanishing point
+  backdrop(cr, 0, 200, {{0, 0x141a24}, {1, 0x06080c}});
+  // Walls, floor and ceiling in perspective.
+  polygon(cr, {{-4, -4}, {vx - 40, vy - 40}, {vx - 40, vy + 40}, {-4, 204}});
+  fill_with(cr, lin(0, 0, vx, 0, {{0, 0x2a3440}, {1, 0x0e1218}}));
+  polygon(cr, {{324, -4}, {vx + 40, vy - 40}, {vx + 40, vy + 40}, {324, 204}});
+  fill_with(cr, lin(324, 0, vx, 0, {{0, 0x1a222c}, {1, 0x0a0e12}}));
+  polygon(cr, {{-4, 204}, {vx - 40, vy + 40}, {vx + 40, vy + 40}, {324, 204}});
+  fill_with(cr, lin(0, vy + 40, 0, 200, {{0, 0x141014}, {1, 0x2a2024}}));
+  for (int i = 1; i < 8; ++i) {
+    const double t = std::pow(i / 8.0, 1.6);
+    line(cr, vx - 40 - t * (vx + 44), vy + 40 + t * 72, vx + 40 + t * (324 - vx - 40),
+         vy + 40 + t * 72, 0x0a080a, 1);
+  }
+  // Doors along the left wall, closed.
+  for (int i = 0; i < 2; ++i) {
+    const double t0 = 0.25 + i * 0.35, t1 = t0 + 0.18;
+    const auto wx = [&](double t) { return vx - 40 - (1 - t) * (vx - 36); };
+    const auto top = [&](double t) { return vy - 40 - (1 - t) * (vy - 30) + 14 * t; };
+    const auto bottom = [&](double t) { return vy + 40 + (1 - t) * (204 - vy - 40); };
+    polygon(cr, {{wx(t0), top(t0)}, {wx(t1), top(t1)}, {wx(t1), bottom(t1)}, {wx(t0), bottom(t0)}});
+    inked_flat(cr, 0x3a2a22, 0x0a0808, 1.2);
+  }
+  // The door at the end, open a crack: the light wedge across the floor.
+  polygon(cr, {{vx - 14, vy + 40}, {vx + 6, vy + 40}, {240, 204}, {90, 204}});
+  fill_with(cr, lin(0, vy + 40, 0, 200, {{0, 0xffe8a0, 0.85}, {1, 0xffe8a0, 0.25}}));
+  cairo_rectangle(cr, vx - 22, vy - 20, 44, 60);
+  flat(cr, 0x050506);
+  cairo_rectangle(cr, vx - 14, vy - 18, 20, 58);
+  fill_with(cr, lin(vx - 14, 0, vx + 6, 0, {{0, 0xfff4c0}, {1, 0xffc860}}));
+  polygon(cr, {{vx + 6, vy - 20}, {vx + 20, vy - 24}, {vx + 20, vy + 46}, {vx + 6, vy + 40}});
+  inked_flat(cr, 0x4a3428, 0x0a0808, 1);
+  glow(cr, vx - 4, vy + 10, 50, 0xffe8a0, 0.35);
+  // The shadow stretching out of the door towards us.
+  polygon(cr, {{vx - 6, vy + 40}, {vx, vy + 40}, {176, 200}, {146, 200}});
+  flat(cr, 0x100c08, 0.9);
+  ellipse(cr, 160, 198, 14, 6);
+  flat(cr, 0x100c08, 0.9);
+  // The clock on the right wall at midnight.
+  const double cx = 262, cy = 70;
+  ellipse(cr, cx, cy, 16, 22);
+  inked(cr, lit(cx - 16, cy - 22, 32, 44, 0xe0d8c0, 0x6a6050), 0x0a0808, 2);
+  line(cr, cx, cy, cx, cy - 16, 0x0a0808, 2);
+  line(cr, cx, cy, cx + 0.5, cy - 11, 0x0a0808, 3);
+  for (int k = 0; k < 12; ++k) {
+    const double a = k * tau / 12;
+    circle(cr, cx + std::sin(a) * 12, cy - std::cos(a) * 17, 0.9);
+    flat(cr, 0x0a0808);
+  }
+  title(cr, "HOCHSPANNUNG"_dos, 160, 36, 0, 1, 0xffffff, 0xa0b0c8, 9, 3);
+}
+
+// A house with a red roof, a chimney, windows and a door.
+void house(cairo_t* cr, double x, double y, double w, double h, uint32_t wall, uint32_t roof) {
+  cairo_rectangle(cr, x - w / 2, y - h, w, h);
+  inked(cr, lit(x - w / 2, y - h, w, h, wall, 0xb08060));
+  polygon(cr, {{x + w * 0.22, y - h - w * 0.3},
+               {x + w * 0.22, y - h - w * 0.55},
+               {x + w * 0.34, y - h - w * 0.55},
+               {x + w * 0.34, y - h - w * 0.2}});
+  inked_flat(cr, 0x8a4a3a);
+  polygon(cr, {{x - w * 0.62, y - h}, {x, y - h - w * 0.5}, {x + w * 0.62, y - h}});
+  inked(cr, lit(x - w * 0.6, y - h - w * 0.5, w * 1.2, w * 0.5, roof, 0x6a1a10));
+  cairo_rectangle(cr, x - w * 0.1, y - h * 0.55, w * 0.2, h * 0.55);
+  inked_flat(cr, 0x6a3a20);
+  for (const double side : {-0.32, 0.32}) {
+    cairo_rectangle(cr, x + side * w - w * 0.1, y - h * 0.75, w * 0.2, h * 0.3);
+    inked(cr, lin(0, y - h * 0.75, 0, y - h * 0.45, {{0, 0xe0f4ff}, {1, 0x6aa0d0}}));
+    line(cr, x + side * w, y - h * 0.75, x + side * w, y - h * 0.45, ink, 1);
+  }
+}
+
+// A fluffy cloud of a few overlapping balls.
+void cloud(cairo_t* cr, double x, double y, double s) {
+  for (int i = 0; i < 5; ++i)
+    circle(cr, x + (i - 2) * s * 0.5,
+           y - (i == 2  ? s * 0.35
+                : i % 2 ? s * 0.2
+                        : 0),
+           s * (i == 2 ? 0.55 : 0.4));
+  inked_merged(cr, lin(0, y - s, 0, y + s * 0.4, {{0, 0xffffff}, {1, 0xc8d8f0}}), 0x6a80a0, 1);
+}
+
+// A child: a small figure with a large head and a face.
+void child(cairo_t* cr, const Pose& p, double x, double y, double h, uint32_t light, uint32_t dark,
+           Hair hair, uint32_t hair_colour, bool skirt) {
+  figure(cr, p, x, y, h, light, dark, {bare, false, skirt, false, 1.25, 1.5});
+  face(cr, x + p.head.x * h, y + p.head.y * h, 0.07 * h * 1.5, hair, hair_colour);
+}
+
+// Family A: a house under a laughing sun, two children and their dog.
+void family_a(cairo_t* cr) {
+  backdrop(cr, 0, 150, {{0, 0x5ab0f0}, {1, 0xc8ecff}});
+  sunburst(cr, 268, 40, 20, 0xfff6a0, 0.35);
+  circle(cr, 268, 40, 24);
+  inked(cr, rad(260, 32, 30, {{0, 0xfffbd0}, {1, 0xffc030}}), 0xc07010, 1.5);
+  cloud(cr, 60, 52, 30);
+  cloud(cr, 180, 30, 22);
+  ridge(cr, 128, 10, 50, 121, 0x8ad060, 0x4a9a3a);
+  house(cr, 96, 136, 84, 50, 0xfff0d0, 0xe04a30);
+  leafy_tree(cr, 172, 140, 70, 0x8ad050, 0x2a7a30, 5);
+  ridge(cr, 160, 5, 70, 122, 0x70c050, 0x2a7a2a);
+  // The fence.
+  for (int i = 0; i < 16; ++i) {
+    cairo_rectangle(cr, i * 20 + 2, 140, 6, 20);
+    inked_flat(cr, 0xffffff, 0x7a6a5a, 1);
+  }
+  line(cr, 0, 146, 320, 146, 0xf0f0f0, 2);
+  // Flowers.
+  for (int i = 0; i < 14; ++i) {
+    const double fx = 10 + i * 23 + 6 * noise(i, 0, 123), fy = 172 + 22 * noise(i, 1, 123);
+    const uint32_t colours[] = {0xff4a6a, 0xfff040, 0xffffff, 0xc060ff};
+    for (int k = 0; k < 5; ++k)
+      circle(cr, fx + std::cos(k * tau / 5) * 3, fy + std::sin(k * tau / 5) * 3, 2.2);
+    flat(cr, colours[i % 4]);
+    circle(cr, fx, fy, 1.5);
+    flat(cr, 0xffa020);
+  }
+  // The children holding hands, and the dog jumping.
+  Pose girl = standing, boy = standing;
+  girl.hand_r = {0.24, -0.5};
+  girl.elbow_r = {0.14, -0.58};
+  girl.elbow_l = {-0.16, -0.7};
+  girl.hand_l = {-0.22, -0.86};
+  boy.hand_l = {-0.24, -0.5};
+  boy.elbow_l = {-0.14, -0.58};
+  child(cr, girl, 200, 192, 62, 0xff6a8a, 0xb02a50, long_hair, 0xc07a20, true);
+  child(cr, boy, 230, 192, 66, 0x4a8ae0, 0x1a3a8a, short_hair, 0x5a3018, false);
+  Body dog;
+  dog.push_back({Part::stroke, {{262, 170}, {284, 168}}, 13});
+  dog.push_back({Part::dot, {{290, 158}}, 13});
+  dog.push_back({Part::stroke, {{288, 156}, {297, 160}}, 7});
+  dog.push_back({Part::stroke, {{286, 154}, {282, 164}}, 5});
+  dog.push_back({Part::stroke, {{264, 174}, {256, 186}}, 5});
+  dog.push_back({Part::stroke, {{270, 174}, {266, 188}}, 5});
+  dog.push_back({Part::stroke, {{280, 174}, {290, 184}}, 5});
+  dog.push_back({Part::stroke, {{284, 172}, {296, 178}}, 5});
+  dog.push_back({Part::stroke, {{258, 166}, {250, 156}}, 4});
+  draw_body(cr, dog, lit(250, 150, 50, 40, 0xf0c080, 0x9a5a2a), ink, 1.2);
+  circle(cr, 292, 156, 1.3);
+  flat(cr, ink);
+  title(cr, "FAMILIENGLÜCK"_dos, 150, 38, 0, 1, 0xffffff, 0xffe080, red_ramp, 3);
+}
+
+// Family B: children flying a kite over a summer meadow, a picnic below.
+void family_b(cairo_t* cr) {
+  backdrop(cr, 0, 160, {{0, 0x3a8ae0}, {1, 0xa8dcff}});
+  cloud(cr, 250, 70, 24);
+  cloud(cr, 96, 100, 18);
+  circle(cr, 34, 76, 14);
+  inked(cr, rad(30, 72, 18, {{0, 0xfffbd0}, {1, 0xffc030}}), 0xc07010, 1.2);
+  ridge(cr, 136, 12, 60, 131, 0x9ae070, 0x4aa040);
+  ridge(cr, 162, 8, 40, 132, 0x7ad060, 0x2a8a30);
+  leafy_tree(cr, 270, 160, 90, 0x8ad050, 0x2a7a30, 9);
+  // The kite with its tail, the string down to the boy.
+  const double kx = 150, ky = 74;
+  cairo_move_to(cr, kx, ky + 22);
+  cairo_curve_to(cr, kx + 10, ky + 60, kx - 20, ky + 80, kx - 40, ky + 86);
+  use(cr, 0xffffff);
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+  cairo_move_to(cr, kx, ky + 22);
+  cairo_curve_to(cr, kx + 10, ky + 40, kx + 50, ky + 60, 110, 140);
+  use(cr, 0x3a3a3a);
+  cairo_set_line_width(cr, 0.8);
+  cairo_stroke(cr);
+  polygon(cr, {{kx, ky - 26}, {kx + 18, ky - 2}, {kx, ky + 22}, {kx - 18, ky - 2}});
+  inked(cr, lit(kx - 18, ky - 26, 36, 48, 0xff6040, 0xc01a30));
+  polygon(cr, {{kx, ky - 26}, {kx + 18, ky - 2}, {kx, ky - 2}});
+  flat(cr, 0xfff040);
+  polygon(cr, {{kx, ky + 22}, {kx - 18, ky - 2}, {kx, ky - 2}});
+  flat(cr, 0xfff040);
+  for (int i = 0; i < 4; ++i) {
+    const double t = (i + 1) / 5.0;
+    const double bx = kx + 10 * t - 40 * t * t, by = ky + 22 + 64 * t;
+    polygon(cr, {{bx - 4, by - 2},
+                 {bx, by},
+                 {bx - 4, by + 2},
+                 {bx + 4, by - 2},
+                 {bx, by},
+                 {bx + 4, by + 2}});
+    flat(cr, i % 2 ? 0x4080ff : 0xff4060);
+  }
+  // The picnic blanket with the parents.
+  polygon(cr, {{190, 170}, {262, 166}, {280, 190}, {180, 196}});
+  inked(cr, lit(180, 166, 100, 30, 0xff8080, 0xc03040));
+  for (int i = 0; i < 4; ++i)
+    line(cr, 196 + i * 20, 169, 190 + i * 22, 195, 0xffffff, 2, 0.8);
+  const Pose sitting = {{0.02, -0.9}, {0, -0.79},    {0, -0.47},   {-0.08, -0.62},
+                        {0.12, -0.5}, {0.08, -0.62}, {0.18, -0.5}, {0.28, -0.45},
+                        {0.34, -0.2}, {0.3, -0.4},   {0.4, -0.2}};
+  figure(cr, sitting, 214, 184, 60, 0x60b0e0, 0x2a5a9a, {bare, false, false, false, 1.1, 1.3});
+  face(cr, 214 + 0.02 * 60, 184 - 0.9 * 60, 0.07 * 60 * 1.3, short_hair, 0x4a2a10);
+  figure(cr, sitting, 252, 182, 56, 0xffe060, 0xc08020, {bare, false, true, false, 1.1, 1.3}, true);
+  face(cr, 252 - 0.02 * 56, 182 - 0.9 * 56, 0.07 * 56 * 1.3, long_hair, 0x8a3a10);
+  // The boy holding the string, and his sister running.
+  Pose boy = standing;
+  boy.elbow_r = {0.16, -0.72};
+  boy.hand_r = {0.2, -0.88};
+  const Pose run = {{0.04, -0.9},   {0.02, -0.79}, {0, -0.48},    {-0.18, -0.66},
+                    {-0.2, -0.52},  {0.16, -0.7},  {0.26, -0.82}, {-0.16, -0.3},
+                    {-0.22, -0.06}, {0.14, -0.3},  {0.26, -0.14}};
+  child(cr, boy, 100, 192, 56, 0xff8a40, 0xb04a10, short_hair, 0x3a2010, false);
+  child(cr, run, 52, 190, 50, 0xb070e0, 0x5a2a9a, long_hair, 0xf0c040, true);
+  title(cr, "SOMMERFERIEN"_dos, 160, 36, 0, 1, 0xffffff, 0xfff080, sky_ramp, 3);
+}
+
+// Comedy 2 A: a clown's face over the stripes of the circus tent.
+void comedy2_a(cairo_t* cr) {
+  for (int i = 0; i < 16; ++i) {
+    const double a1 = i * tau / 16, a2 = (i + 1) * tau / 16;
+    polygon(cr, {{160, -60},
+                 {160 + 600 * std::sin(a1), -60 + 600 * std::cos(a1)},
+                 {160 + 600 * std::sin(a2), -60 + 600 * std::cos(a2)}});
+    flat(cr, i % 2 ? 0xe02838 : 0xfff4e0);
+  }
+  paint_with(cr, rad(160, 110, 200, {{0, 0xffffff, 0}, {1, 0x200010, 0.55}}));
+  const double fx = 160, fy = 98;
+  // Wig tufts and the little hat.
+  for (const double side : {-1.0, 1.0})
+    for (int k = 0; k < 4; ++k)
+      circle(cr, fx + side * (48 + 6 * k), fy - 20 + k * 14, 16 - k);
+  inked_merged(cr, lit(fx - 80, fy - 40, 160, 80, 0xffa030, 0xd04010), ink, 1.5);
+  circle(cr, fx, fy, 52);
+  inked(cr, rad(fx - 18, fy - 22, 80, {{0, 0xffffff}, {0.7, 0xf4eee8}, {1, 0xc8c0c8}}), ink, 2);
+  polygon(cr, {{fx - 22, fy - 46}, {fx + 22, fy - 46}, {fx + 14, fy - 78}, {fx - 14, fy - 78}});
+  inked(cr, lit(fx - 22, fy - 78, 44, 32, 0x4a4ad0, 0x14145a));
+  cairo_rectangle(cr, fx - 30, fy - 50, 60, 6);
+  inked_flat(cr, 0x2a2a8a);
+  circle(cr, fx + 12, fy - 60, 5);
+  inked_flat(cr, 0xfff040, ink, 1);
+  // Diamond eyes, the red nose, the big painted grin.
+  for (const double side : {-1.0, 1.0}) {
+    polygon(cr, {{fx + side * 20, fy - 38},
+                 {fx + side * 30, fy - 18},
+                 {fx + side * 20, fy + 2},
+                 {fx + side * 10, fy - 18}});
+    flat(cr, 0x3a6ae0);
+    circle(cr, fx + side * 20, fy - 18, 4);
+    flat(cr, 0x141018);
+    circle(cr, fx + side * 38, fy + 10, 8);
+    flat(cr, 0xff7a90, 0.6);
+  }
+  cairo_move_to(cr, fx - 36, fy + 10);
+  cairo_curve_to(cr, fx - 20, fy + 48, fx + 20, fy + 48, fx + 36, fy + 10);
+  cairo_curve_to(cr, fx + 20, fy + 28, fx - 20, fy + 28, fx - 36, fy + 10);
+  inked_flat(cr, 0xe01828, ink, 1.5);
+  circle(cr, fx, fy - 2, 12);
+  inked(cr, rad(fx - 4, fy - 6, 14, {{0, 0xff8080}, {1, 0xc00010}}), ink, 1.5);
+  // The ruff.
+  for (int k = 0; k < 9; ++k) {
+    const double x = fx - 56 + k * 14;
+    polygon(cr, {{x, fy + 52}, {x + 7, fy + 68}, {x + 14, fy + 52}, {x + 7, fy + 44}});
+    inked_flat(cr, k % 2 ? 0xfff040 : 0x40c0ff, ink, 1);
+  }
+  band(cr, 160, 200, 0x200010, 0.75);
+  title(cr, "MANEGE FREI!"_dos, 160, 192, 0, 1, 0xffffff, 0xfff060, red_ramp, 3);
+}
+
+// Comedy 2 B: a painter toppling off his ladder, paint flying everywhere.
+void comedy2_b(cairo_t* cr) {
+  backdrop(cr, 0, 200, {{0, 0xf0e8c8}, {1, 0xd8c8a0}});
+  // The wall, half painted.
+  polygon(cr, {{-4, -4}, {140, -4}, {110, 60}, {150, 120}, {90, 204}, {-4, 204}});
+  fill_with(cr, lit(0, 0, 150, 200, 0x70e0c0, 0x30a090));
+  for (int i = 0; i < 8; ++i)
+    line(cr, 0, 10 + i * 24, 140 - i * 6, 10 + i * 24, 0x4ac0a0, 1, 0.6);
+  cairo_rectangle(cr, -4, 176, 328, 28);
+  inked(cr, lin(0, 176, 0, 200, {{0, 0xa0704a}, {1, 0x5a3a20}}));
+  // The ladder tipping to the right.
+  cairo_save(cr);
+  cairo_translate(cr, 170, 186);
+  cairo_rotate(cr, 0.45);
+  for (const double side : {-14.0, 14.0}) {
+    cairo_rectangle(cr, side - 2.5, -160, 5, 160);
+    inked_flat(cr, 0xd0a060, ink, 1.2);
+  }
+  for (int k = 0; k < 7; ++k) {
+    cairo_rectangle(cr, -14, -18 - k * 22, 28, 4);
+    inked_flat(cr, 0xd0a060, ink, 1);
+  }
+  cairo_restore(cr);
+  // The painter in the air, upside down-ish, cap flying.
+  const Pose topple = {{0.36, -0.34},  {0.26, -0.4},   {-0.02, -0.56}, {0.34, -0.66},
+                       {0.3, -0.86},   {0.4, -0.22},   {0.56, -0.16},  {-0.2, -0.82},
+                       {-0.14, -1.04}, {-0.28, -0.58}, {-0.46, -0.64}};
+  figure(cr, topple, 230, 150, 110, 0x70a0f0, 0x1a3a8a, {bare, false, false, false, 1.3, 1.5});
+  face(cr, 230 + 0.36 * 110, 150 - 0.34 * 110, 0.07 * 110 * 1.5, short_hair, 0xc05a20, true);
+  // The bucket flying and its paint in the air.
+  cairo_save(cr);
+  cairo_translate(cr, 110, 56);
+  cairo_rotate(cr, 2.4);
+  polygon(cr, {{-12, -14}, {12, -14}, {9, 14}, {-9, 14}});
+  inked(cr, lit(-12, -14, 24, 28, 0xe0e4f0, 0x6a7080));
+  cairo_restore(cr);
+  const uint32_t splash[] = {0xff3060, 0xffe030, 0x3080ff, 0xff3060};
+  for (int i = 0; i < 14; ++i) {
+    const double a = -0.4 + i * 0.25, d = 20 + 40 * noise(i, 0, 141);
+    circle(cr, 112 + std::cos(a) * d, 66 + std::sin(a) * d * 0.8, 2 + 5 * noise(i, 1, 141));
+    inked_flat(cr, splash[i % 4], ink, 1);
+  }
+  cairo_move_to(cr, 100, 64);
+  cairo_curve_to(cr, 130, 90, 170, 70, 190, 110);
+  cairo_curve_to(cr, 160, 90, 130, 100, 100, 64);
+  inked_flat(cr, 0xff3060, ink, 1.2);
+  for (int i = 0; i < 5; ++i) {
+    star_path(cr, 250 + i * 14, 56 - 6 * std::sin(i * 1.4), 6, 2.5, 5, -M_PI / 2);
+    inked_flat(cr, 0xfff060, ink, 1);
+  }
+  title(cr, "HALS ÜBER KOPF"_dos, 160, 36, 0, 1, 0xff6090, 0xc01848, wood_ramp, 3);
+}
+
+// Drama A: rain running down a window at night, the city's lights blurred
+// behind it, one person inside looking out.
+void drama_a(cairo_t* cr) {
+  backdrop(cr, 0, 200, {{0, 0x0c1830}, {1, 0x2a3a5a}});
+  // The blurred lights of the city beyond the glass.
+  for (int i = 0; i < 40; ++i) {
+    const double bx = 320 * noise(i, 0, 151), by = 60 + 110 * noise(i, 1, 151);
+    const double r = 4 + 10 * noise(i, 2, 151);
+    const uint32_t c = noise(i, 3, 151) < 0.5   ? 0xffc070
+                       : noise(i, 3, 151) < 0.8 ? 0x80b0ff
+                                                : 0xff7080;
+    circle(cr, bx, by, r);
+    fill_with(cr, rad(bx, by, r, {{0, c, 0.6}, {0.8, c, 0.35}, {1, c, 0}}));
+  }
+  // Drops and runs of rain on the glass.
+  for (int i = 0; i < 34; ++i) {
+    const double rx = 320 * noise(i, 4, 151), ry = 200 * noise(i, 5, 151),
+                 l = 8 + 30 * noise(i, 6, 151);
+    cairo_move_to(cr, rx, ry);
+    cairo_curve_to(cr, rx + 2, ry + l * 0.3, rx - 2, ry + l * 0.6, rx + 1, ry + l);
+    use(cr, 0xc0d8ff, 0.5);
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+    circle(cr, rx + 1, ry + l, 1.8);
+    fill_with(cr, rad(rx + 0.5, ry + l - 0.5, 2, {{0, 0xffffff, 0.9}, {1, 0x6a8ac0, 0.6}}));
+  }
+  // The window frame: a cross of bars and the sill.
+  cairo_rectangle(cr, 154, -4, 12, 208);
+  cairo_rectangle(cr, -4, 92, 328, 10);
+  inked(cr, lin(0, 0, 320, 200, {{0, 0x3a3a48}, {1, 0x141420}}), 0x06060a, 1.5);
+  cairo_rectangle(cr, -4, 176, 328, 28);
+  inked(cr, lin(0, 176, 0, 200, {{0, 0x4a3a40}, {1, 0x1a1418}}), 0x06060a, 1.5);
+  // The figure from behind, in the lower left, shoulders drawn up.
+  Body b;
+  b.push_back(
+      {Part::plate, {{40, 204}, {46, 160}, {62, 148}, {92, 148}, {108, 160}, {114, 204}}, 0});
+  b.push_back({Part::stroke, {{77, 146}, {77, 134}}, 12});
+  b.push_back({Part::dot, {{77, 124}}, 28});
+  draw_body(cr, b, lit(40, 110, 80, 94, 0x3a4060, 0x06080e), 0x000000, 1.2);
+  // Light from the window along the head and shoulder.
+  cairo_arc(cr, 77, 124, 13, -2.6, -1.2);
+  use(cr, 0x8ab0e0, 0.7);
+  cairo_set_line_width(cr, 1.5);
+  cairo_stroke(cr);
+  title(cr, "NACH DEM REGEN"_dos, 212, 140, 1, 1, 0xffffff, 0xc0d0f0, sky_ramp, 2);
+}
+
+// Drama B: a lone figure at the end of a long jetty under a grey sky,
+// leaves blowing past.
+void drama_b(cairo_t* cr) {
+  backdrop(cr, 0, 118, {{0, 0x6a7078}, {1, 0xc8c4b8}});
+  for (int i = 0; i < 5; ++i) {
+    ellipse(cr, 40 + i * 70, 30 + 16 * noise(i, 0, 161), 60, 10);
+    flat(cr, 0x5a6068, 0.35);
+  }
+  cairo_rectangle(cr, 0, 118, 320, 82);
+  fill_with(cr, lin(0, 118, 0, 200, {{0, 0x9a9a94}, {1, 0x3a4048}}));
+  for (int i = 0; i < 12; ++i) {
+    const double y = 124 + i * i * 0.6;
+    line(cr, 0, y, 320, y, 0xd0d0c8, 0.8, 0.25);
+  }
+  // The jetty running out to the horizon.
+  polygon(cr, {{150, 118}, {168, 118}, {250, 204}, {70, 204}});
+  fill_with(cr, lin(0, 118, 0, 200, {{0, 0x6a5a4a}, {1, 0x3a2a20}}));
+  for (int i = 0; i < 14; ++i) {
+    const double t = std::pow(i / 14.0, 1.8), y = 118 + t * 86;
+    const double hw = 9 + t * 81;
+    line(cr, 159 - hw, y, 159 + hw, y, 0x2a1c14, 1);
+  }
+  for (int i = 0; i < 5; ++i) {
+    const double t = std::pow(i / 5.0, 1.8), y = 118 + t * 86, hw = 9 + t * 81;
+    for (const double side : {-1.0, 1.0})
+      line(cr, 159 + side * hw, y, 159 + side * hw, y + 4 + t * 16, 0x2a1c14, 1 + t * 3);
+  }
+  // The figure at its far end, small and alone.
+  figure(cr, standing, 159, 122, 20, 0x2a2a30, 0x0a0a10, {bare, true, false, false}, false);
+  // The bare tree on the shore, bending in the wind.
+  use(cr, 0x2a2420);
+  dead_branch(cr, 292, 204, -M_PI / 2 - 0.15, 56, 9, 5, 7);
+  for (int i = 0; i < 18; ++i) {
+    const double lx = 320 * noise(i, 1, 161), ly = 40 + 150 * noise(i, 2, 161);
+    ellipse(cr, lx, ly, 2.5, 1.5);
+    flat(cr, noise(i, 3, 161) < 0.5 ? 0xc06a2a : 0xd0a040);
+  }
+  title(cr, "ALLEIN"_dos, 160, 72, 0, 1, 0xffffff, 0xd8d8d0, steel_ramp, 2);
+}
+
+// A saguaro: a trunk with two arms, ribbed, lit from the left.
+void cactus(cairo_t* cr, double x, double y, double h, uint32_t light, uint32_t dark) {
+  Body b;
+  const double w = h * 0.18;
+  b.push_back({Part::stroke, {{x, y}, {x, y - h}}, w});
+  b.push_back(
+      {Part::stroke,
+       {{x - w * 0.4, y - h * 0.45}, {x - w * 1.6, y - h * 0.45}, {x - w * 1.6, y - h * 0.75}},
+       w * 0.75});
+  b.push_back(
+      {Part::stroke,
+       {{x + w * 0.4, y - h * 0.3}, {x + w * 1.5, y - h * 0.3}, {x + w * 1.5, y - h * 0.62}},
+       w * 0.75});
+  draw_body(cr, b, lin(x - w * 2, 0, x + w * 2, 0, {{0, light}, {1, dark}}), ink, 1.2);
+  line(cr, x + w * 0.15, y - h + w * 0.4, x + w * 0.15, y - 2, dark, 1, 0.7);
+}
+
+// A flat-topped butte of red rock.
+void butte(cairo_t* cr, double x, double y, double w, double h, uint32_t light, uint32_t dark,
+           int seed) {
+  polygon(cr, {{x - w * 0.7, y},
+               {x - w * 0.5, y - h * 0.6},
+               {x - w * 0.42, y - h},
+               {x + w * (0.3 + 0.1 * noise(seed, 0, 3)), y - h},
+               {x + w * 0.4, y - h * 0.7},
+               {x + w * 0.7, y}});
+  inked(cr, lit(x - w * 0.7, y - h, w * 1.4, h, light, dark));
+  for (int i = 0; i < 3; ++i)
+    line(cr, x - w * 0.4, y - h * (0.8 - i * 0.22), x + w * 0.35, y - h * (0.8 - i * 0.22), dark, 1,
+         0.5);
+}
+
+// Western A: a rider on a ridge against the setting sun, buttes and cacti.
+void western_a(cairo_t* cr) {
+  backdrop(cr, 0, 150, {{0, 0x6a2a3a}, {0.4, 0xe05a30}, {0.75, 0xffa040}, {1, 0xfff0a0}});
+  circle(cr, 180, 118, 46);
+  fill_with(cr, rad(176, 112, 50, {{0, 0xfffff0}, {0.6, 0xfff0a0}, {1, 0xffc050}}));
+  glow(cr, 180, 118, 120, 0xfff0b0, 0.4);
+  butte(cr, 46, 140, 70, 50, 0xc05a40, 0x5a2020, 1);
+  butte(cr, 270, 140, 90, 36, 0xb05038, 0x5a2020, 2);
+  ridge(cr, 148, 4, 40, 171, 0xd08a50, 0x8a4a2a, 0x4a2010);
+  // The rider on the ridge, dark against the sun.
+  polygon(cr, {{90, 204}, {130, 146}, {180, 138}, {240, 148}, {290, 204}});
+  inked(cr, lin(0, 138, 0, 200, {{0, 0x6a3020}, {1, 0x2a1008}}), 0x1a0804, 1.2);
+  const double hx = 184, hy = 140, hs = 56;
+  draw_body(cr, horse(hx, hy, hs, false, 0.06),
+            lit(hx - hs, hy - hs, 2 * hs, hs, 0x4a2418, 0x140804), 0x0a0402, 1.2);
+  const Pose riding = {{0.02, -0.9}, {0, -0.79},    {-0.02, -0.5}, {0.1, -0.64},
+                       {0.2, -0.58}, {0.12, -0.64}, {0.22, -0.6},  {0.14, -0.4},
+                       {0.1, -0.18}, {0.16, -0.42}, {0.12, -0.2}};
+  figure(cr, riding, hx - 0.02 * hs, hy - 0.34 * hs, 0.95 * hs, 0x4a2418, 0x140804,
+         {cowboy, false, false, false, 1.2}, false, 0x0a0402);
+  // Cacti in front.
+  cactus(cr, 34, 196, 70, 0x6a9a4a, 0x1a3a1a);
+  cactus(cr, 292, 192, 44, 0x6a9a4a, 0x1a3a1a);
+  title(cr, "WESTWÄRTS"_dos, 160, 38, 0, 1, 0xfff4c0, 0xf0a030, wood_ramp, 3);
+}
+
+// Western B: the main street at noon, a gunfighter from behind facing a
+// stranger far down the street.
+void western_b(cairo_t* cr) {
+  const double vx = 160, vy = 100;
+  backdrop(cr, 0, 100, {{0, 0x3a8ad0}, {1, 0xd0e8f0}});
+  circle(cr, 160, 20, 12);
+  fill_with(cr, rad(160, 20, 12, {{0, 0xffffff}, {1, 0xfff0a0}}));
+  glow(cr, 160, 20, 50, 0xffffe0, 0.5);
+  cairo_rectangle(cr, 0, vy, 320, 100);
+  fill_with(cr, lin(0, vy, 0, 200, {{0, 0xe8c890}, {1, 0xb08050}}));
+  // False-front houses along both sides, in perspective.
+  for (const double side : {-1.0, 1.0})
+    for (int k = 0; k < 4; ++k) {
+      const double t0 = 0.25 + k * 0.2, t1 = t0 + 0.19;
+      const auto px = [&](double t) { return vx + side * (14 + t * t * 260); };
+      const auto top = [&](double t) {
+        return vy - 10 - t * t * (110 + 20 * noise(k, side > 0, 181));
+      };
+      const auto base = [&](double t) { return vy + 4 + t * t * 100; };
+      polygon(cr, {{px(t0), top(t0)}, {px(t1), top(t1)}, {px(t1), base(t1)}, {px(t0), base(t0)}});
+      const uint32_t wood[] = {0xb07040, 0x8a5a3a, 0xc08a50, 0x9a6a4a};
+      inked(cr, lin(px(t0), 0, px(t1), 0, {{0, wood[(k + (side > 0)) % 4]}, {1, 0x4a2a18}}), ink,
+            1.2);
+      const double wt = (t0 + t1) / 2;
+      polygon(cr, {{px(wt - 0.04), (top(wt) + base(wt)) / 2 - 4},
+                   {px(wt + 0.04), (top(wt) + base(wt)) / 2 - 4},
+                   {px(wt + 0.04), (top(wt) + 2 * base(wt)) / 3},
+                   {px(wt - 0.04), (top(wt) + 2 * base(wt)) / 3}});
+      flat(cr, 0x2a1a10);
+    }
+  // The stranger far away.
+  figure(cr, standing, 164, 112, 18, 0x3a2a20, 0x100804, {cowboy, false, false, false});
+  // Tumbleweed rolling across.
+  for (int i = 0; i < 14; ++i) {
+    const double a = i * 0.9;
+    cairo_arc(cr, 228, 168, 7 + 4 * noise(i, 0, 182), a, a + 2.4);
+    use(cr, 0x7a5a30);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+  }
+  // The gunfighter from behind, large, hand ready at the hip.
+  Pose p = standing;
+  p.elbow_r = {0.16, -0.56};
+  p.hand_r = {0.18, -0.44};
+  p.foot_l = {-0.12, 0};
+  p.foot_r = {0.12, 0};
+  p.knee_l = {-0.08, -0.24};
+  p.knee_r = {0.08, -0.24};
+  figure(cr, p, 86, 214, 150, 0x7a5a40, 0x1a1008, {cowboy, true, false, false, 1.2});
+  ellipse(cr, 86 + 0.18 * 150, 214 - 0.42 * 150, 4, 10);
+  flat(cr, 0x2a1a10);
+  title(cr, "STAUB UND EHRE"_dos, 160, 190, 0, 1, 0xfff4c0, 0xe09a40, wood_ramp, 3);
+}
+
+// A temple front: steps, fluted columns, entablature and pediment.
+void temple(cairo_t* cr, double x, double y, double w, double h, int columns, uint32_t light,
+            uint32_t dark) {
+  const double step = h * 0.05;
+  for (int k = 0; k < 3; ++k) {
+    cairo_rectangle(cr, x - w / 2 - (3 - k) * step, y - (k + 1) * step, w + 2 * (3 - k) * step,
+                    step);
+    inked(cr, lit(x - w / 2, y - 3 * step, w, 3 * step, light, dark), ink, 1);
+  }
+  const double top = y - h * 0.8, base = y - 3 * step, cw = w / (columns * 1.6);
+  for (int c = 0; c < columns; ++c) {
+    const double cx = x - w / 2 + cw * 0.8 + c * (w - cw * 1.6) / (columns - 1);
+    cairo_rectangle(cr, cx - cw / 2, top, cw, base - top);
+    inked(cr, lin(cx - cw / 2, 0, cx + cw / 2, 0, {{0, light}, {0.35, light}, {1, dark}}), ink, 1);
+    for (int f = 1; f < 3; ++f)
+      line(cr, cx - cw / 2 + f * cw / 3, top + 3, cx - cw / 2 + f * cw / 3, base - 2, dark, 0.8,
+           0.6);
+    cairo_rectangle(cr, cx - cw * 0.7, top - 4, cw * 1.4, 4);
+    inked_flat(cr, light, ink, 1);
+  }
+  cairo_rectangle(cr, x - w / 2 - step, top - 4 - h * 0.1, w + 2 * step, h * 0.1);
+  inked(cr, lit(x - w / 2, top - h * 0.14, w, h * 0.1, light, dark), ink, 1.2);
+  polygon(cr, {{x - w / 2 - step * 1.5, top - 4 - h * 0.1},
+               {x, top - 4 - h * 0.32},
+               {x + w / 2 + step * 1.5, top - 4 - h * 0.1}});
+  inked(cr, lit(x - w / 2, top - h * 0.36, w, h * 0.26, light, dark), ink, 1.2);
+  polygon(
+      cr,
+      {{x - w * 0.36, top - 6 - h * 0.1}, {x, top - h * 0.28}, {x + w * 0.36, top - 6 - h * 0.1}});
+  flat(cr, dark, 0.4);
+}
+
+// Monumental A: a temple of marble columns in golden light, an eagle
+// standard before it and the crowd on its steps.
+void monumental_a(cairo_t* cr) {
+  backdrop(cr, 0, 200, {{0, 0x8a4a1a}, {0.5, 0xf0a040}, {1, 0xfff0c0}});
+  sunburst(cr, 160, 60, 36, 0xfff4c0, 0.25);
+  glow(cr, 160, 60, 120, 0xffffe0, 0.5);
+  temple(cr, 160, 172, 230, 122, 6, 0xfff4e0, 0xb08a60);
+  cairo_rectangle(cr, -4, 172, 328, 32);
+  inked(cr, lin(0, 172, 0, 200, {{0, 0xd0a070}, {1, 0x7a4a2a}}));
+  // A crowd on the steps, small.
+  for (int i = 0; i < 22; ++i) {
+    const double px = 30 + i * 12 + 4 * noise(i, 0, 191), py = 182 + 10 * noise(i, 1, 191);
+    figure(cr, standing, px, py, 16 + 4 * noise(i, 2, 191), 0xd8c8b0, 0x4a3a30,
+           {bare, noise(i, 3, 191) < 0.5, noise(i, 3, 191) > 0.7, false});
+  }
+  // The eagle standard in front, gold.
+  line(cr, 40, 200, 40, 60, 0x4a2a10, 3);
+  cairo_rectangle(cr, 24, 96, 32, 40);
+  inked(cr, lit(24, 96, 32, 40, 0xe03030, 0x6a0a10), ink, 1.2);
+  circle(cr, 40, 86, 6);
+  polygon(
+      cr,
+      {{40, 80}, {22, 66}, {28, 80}, {18, 78}, {34, 88}, {46, 88}, {62, 78}, {52, 80}, {58, 66}});
+  inked(cr, lit(18, 66, 44, 22, 0xfff0a0, 0xb07010), ink, 1.2);
+  title(cr, "IMPERIUM"_dos, 160, 38, 0, 1, 0xfffff0, 0xf0c040, wood_ramp, 3);
+}
+
+// Monumental B: legions marching before the arena, banners high.
+void monumental_b(cairo_t* cr) {
+  backdrop(cr, 0, 200, {{0, 0x4a6ab0}, {0.6, 0xe0c0a0}, {1, 0xf0d8b0}});
+  // The arena: tiers of arches curving away.
+  for (int tier = 0; tier < 3; ++tier) {
+    const double y0 = 40 + tier * 26, y1 = y0 + 26;
+    cairo_rectangle(cr, 20, y0, 280, 26);
+    inked(cr, lin(20, 0, 300, 0, {{0, 0xf0dcc0}, {0.5, 0xd8b890}, {1, 0x9a7a5a}}), ink, 1.2);
+    for (int a = 0; a < 14; ++a) {
+      const double t = (a + 0.5) / 14, ax = 20 + 280 * (0.5 - 0.5 * std::cos(t * M_PI));
+      const double aw = 10 * std::sin(t * M_PI) + 2;
+      cairo_move_to(cr, ax - aw / 2, y1 - 2);
+      cairo_line_to(cr, ax - aw / 2, y0 + 10);
+      cairo_arc(cr, ax, y0 + 10, aw / 2, M_PI, tau);
+      cairo_line_to(cr, ax + aw / 2, y1 - 2);
+      cairo_close_path(cr);
+      flat(cr, 0x4a3020);
+    }
+  }
+  cairo_rectangle(cr, 20, 34, 280, 6);
+  inked_flat(cr, 0xe8d0b0, ink, 1);
+  // Banners on poles.
+  for (int i = 0; i < 5; ++i) {
+    const double bx = 24 + i * 68;
+    line(cr, bx, 70, bx, 150, 0x3a2010, 2);
+    polygon(cr, {{bx + 1, 72}, {bx + 22, 74}, {bx + 20, 104}, {bx + 11, 98}, {bx + 1, 104}});
+    inked(cr, lit(bx, 72, 22, 32, 0xe83030, 0x7a0a10), ink, 1);
+    circle(cr, bx + 11, 84, 4);
+    flat(cr, 0xffd040);
+  }
+  // Dust over the ground.
+  cairo_rectangle(cr, -4, 140, 328, 64);
+  fill_with(cr, lin(0, 140, 0, 200, {{0, 0xc8a070}, {1, 0x7a5030}}));
+  band(cr, 126, 156, 0xf0d8b0, 0.7);
+  // Three ranks of legionaries: helmets, shields, spears.
+  for (int rank = 0; rank < 3; ++rank) {
+    const double h = 40 + rank * 18, base = 150 + rank * 22;
+    for (int i = 0; i < 12 - rank * 3; ++i) {
+      const double x = 8 + (i + 0.5 * (rank % 2)) * (26 + rank * 10);
+      line(cr, x + 0.16 * h, base - 0.2 * h, x + 0.2 * h, base - 1.25 * h, 0x4a3018,
+           1.5 + rank * 0.5);
+      Pose p = standing;
+      p.hand_r = {0.18, -0.5};
+      figure(cr, p, x, base, h, 0xc08060, 0x4a2a1a, {helmet, false, true, false, 1.2});
+      rounded_rect(cr, x - 0.24 * h, base - 0.72 * h, 0.3 * h, 0.5 * h, 0.04 * h);
+      inked(cr, lit(x - 0.24 * h, base - 0.72 * h, 0.3 * h, 0.5 * h, 0xe03a2a, 0x6a0a0a), ink, 1.2);
+      circle(cr, x - 0.09 * h, base - 0.47 * h, 0.05 * h);
+      flat(cr, 0xf0c040);
+    }
+  }
+  title(cr, "LEGIONEN"_dos, 160, 30, 0, 1, 0xfff8e0, 0xf0b040, red_ramp, 3);
+}
+
+// A bat with spread wings.
+void bat(cairo_t* cr, double x, double y, double s, uint32_t colour) {
+  cairo_move_to(cr, x, y - s * 0.2);
+  cairo_curve_to(cr, x - s * 0.4, y - s * 0.6, x - s * 0.8, y - s * 0.5, x - s, y - s * 0.3);
+  cairo_curve_to(cr, x - s * 0.8, y - s * 0.1, x - s * 0.7, y, x - s * 0.6, y + s * 0.1);
+  cairo_curve_to(cr, x - s * 0.5, y - s * 0.05, x - s * 0.35, y, x - s * 0.25, y + s * 0.15);
+  cairo_curve_to(cr, x - s * 0.2, y, x - s * 0.1, y, x, y + s * 0.25);
+  cairo_curve_to(cr, x + s * 0.1, y, x + s * 0.2, y, x + s * 0.25, y + s * 0.15);
+  cairo_curve_to(cr, x + s * 0.35, y, x + s * 0.5, y - s * 0.05, x + s * 0.6, y + s * 0.1);
+  cairo_curve_to(cr, x + s * 0.7, y, x + s * 0.8, y - s * 0.1, x + s, y - s * 0.3);
+  cairo_curve_to(cr, x + s * 0.8, y - s * 0.5, x + s * 0.4, y - s * 0.6, x, y - s * 0.2);
+  cairo_close_path(cr);
+  flat(cr, colour);
+  polygon(cr, {{x - s * 0.12, y - s * 0.1},
+               {x - s * 0.1, y - s * 0.35},
+               {x, y - s * 0.15},
+               {x + s * 0.1, y - s * 0.35},
+               {x + s * 0.12, y - s * 0.1}});
+  flat(cr, colour);
+}
+
+// A dark mansion: a main block, a tower with a steep roof, gables, one
+// lit window.
+void mansion(cairo_t* cr, double x, double y, double s, uint32_t light, uint32_t dark) {
+  polygon(cr, {{x - 0.6 * s, y},
+               {x - 0.6 * s, y - 0.45 * s},
+               {x - 0.4 * s, y - 0.7 * s},
+               {x - 0.2 * s, y - 0.45 * s},
+               {x + 0.5 * s, y - 0.45 * s},
+               {x + 0.5 * s, y}});
+  inked(cr, lit(x - 0.6 * s, y - 0.7 * s, 1.1 * s, 0.7 * s, light, dark));
+  polygon(cr,
+          {{x - 0.2 * s, y - 0.45 * s}, {x + 0.1 * s, y - 0.75 * s}, {x + 0.4 * s, y - 0.45 * s}});
+  inked(cr, lit(x - 0.2 * s, y - 0.75 * s, 0.6 * s, 0.3 * s, light, dark));
+  cairo_rectangle(cr, x + 0.3 * s, y - 0.85 * s, 0.22 * s, 0.85 * s);
+  inked(cr, lit(x + 0.3 * s, y - 0.85 * s, 0.22 * s, 0.85 * s, light, dark));
+  polygon(
+      cr,
+      {{x + 0.27 * s, y - 0.85 * s}, {x + 0.41 * s, y - 1.2 * s}, {x + 0.55 * s, y - 0.85 * s}});
+  inked(cr, lit(x + 0.27 * s, y - 1.2 * s, 0.28 * s, 0.35 * s, light, dark));
+  line(cr, x + 0.41 * s, y - 1.2 * s, x + 0.41 * s, y - 1.3 * s, ink, 1.2);
+  for (int r = 0; r < 2; ++r)
+    for (int c = 0; c < 4; ++c) {
+      const bool lit_window = r == 0 && c == 2;
+      cairo_rectangle(cr, x - 0.52 * s + c * 0.2 * s, y - 0.38 * s + r * 0.18 * s, 0.07 * s,
+                      0.1 * s);
+      inked_flat(cr, lit_window ? 0xffd060 : 0x10141a, ink, 1);
+      if (lit_window)
+        glow(cr, x - 0.485 * s + c * 0.2 * s, y - 0.33 * s, 0.15 * s, 0xffd060, 0.5);
+    }
+  cairo_rectangle(cr, x + 0.37 * s, y - 0.7 * s, 0.08 * s, 0.12 * s);
+  inked_flat(cr, 0x10141a, ink, 1);
+}
+
+// Horror A: the mansion on its hill under a huge moon, bats and a dead tree.
+void horror_a(cairo_t* cr) {
+  backdrop(cr, 0, 200, {{0, 0x050a14}, {0.6, 0x14304a}, {1, 0x2a4a50}});
+  stars(cr, 0, 0, 320, 120, 40, 201);
+  glow(cr, 196, 78, 110, 0xd0f0e0, 0.4);
+  circle(cr, 196, 78, 56);
+  fill_with(cr, rad(184, 66, 64, {{0, 0xffffff}, {0.7, 0xe8f4d8}, {1, 0xb0c8b0}}));
+  for (int i = 0; i < 4; ++i) {
+    circle(cr, 180 + 30 * noise(i, 0, 202), 60 + 40 * noise(i, 1, 202), 4 + 6 * noise(i, 2, 202));
+    flat(cr, 0x9ab0a0, 0.35);
+  }
+  ridge(cr, 150, 12, 50, 203, 0x1a2a30, 0x080c10, 0x020406);
+  polygon(cr, {{80, 204}, {120, 140}, {170, 122}, {250, 126}, {300, 160}, {324, 204}});
+  inked(cr, lin(0, 120, 0, 200, {{0, 0x1a2420}, {1, 0x05080a}}), 0x020406, 1.2);
+  mansion(cr, 200, 128, 92, 0x2a3438, 0x080a0e);
+  use(cr, 0x06080a);
+  dead_branch(cr, 40, 204, -M_PI / 2 + 0.1, 60, 10, 5, 11);
+  // The fence along the front.
+  for (int i = 0; i < 22; ++i) {
+    line(cr, 100 + i * 10, 190, 100 + i * 10, 172, 0x020406, 2);
+    polygon(cr, {{97 + i * 10.0, 173}, {100 + i * 10.0, 166}, {103 + i * 10.0, 173}});
+    flat(cr, 0x020406);
+  }
+  line(cr, 96, 178, 320, 178, 0x020406, 2);
+  for (int i = 0; i < 7; ++i)
+    bat(cr, 150 + i * 22 + 12 * noise(i, 3, 203), 40 + 60 * noise(i, 4, 203),
+        7 + 7 * noise(i, 5, 203), 0x05060a);
+  band(cr, 170, 200, 0x000000, 0.6);
+  title(cr, "SCHAUERNACHT"_dos, 160, 192, 0, 1, 0xe0fff0, 0x60c090, 9, 3);
+}
+
+// Horror B: a graveyard in fog, a ghost rising between the stones, a black
+// cat watching.
+void horror_b(cairo_t* cr) {
+  backdrop(cr, 0, 200, {{0, 0x1a0a20}, {0.55, 0x5a1a30}, {1, 0x2a1020}});
+  circle(cr, 60, 50, 26);
+  fill_with(cr, rad(54, 44, 30, {{0, 0xfff0e0}, {1, 0xe0a890}}));
+  glow(cr, 60, 50, 70, 0xff9090, 0.3);
+  for (int i = 0; i < 5; ++i)
+    bat(cr, 110 + i * 40 + 10 * noise(i, 0, 211), 70 + 30 * noise(i, 1, 211),
+        6 + 5 * noise(i, 2, 211), 0x0a040a);
+  ridge(cr, 150, 6, 60, 212, 0x2a1a2a, 0x0a060a);
+  // Tombstones and crosses, leaning.
+  for (int i = 0; i < 7; ++i) {
+    const double gx = 16 + i * 46 + 8 * noise(i, 3, 211), gy = 168 + 18 * noise(i, 4, 211);
+    const double lean = 0.25 * (noise(i, 5, 211) - 0.5), sz = 18 + 10 * noise(i, 6, 211);
+    cairo_save(cr);
+    cairo_translate(cr, gx, gy);
+    cairo_rotate(cr, lean);
+    if (i % 3 == 1) {
+      cairo_rectangle(cr, -2.5, -sz * 1.4, 5, sz * 1.4);
+      cairo_rectangle(cr, -sz * 0.4, -sz * 1.1, sz * 0.8, 5);
+      inked(cr, lit(-sz * 0.4, -sz * 1.4, sz * 0.8, sz * 1.4, 0x8a8a9a, 0x2a2a3a), ink, 1.2);
+    } else {
+      cairo_move_to(cr, -sz * 0.5, 0);
+      cairo_line_to(cr, -sz * 0.5, -sz);
+      cairo_arc(cr, 0, -sz, sz * 0.5, M_PI, tau);
+      cairo_line_to(cr, sz * 0.5, 0);
+      cairo_close_path(cr);
+      inked(cr, lit(-sz * 0.5, -sz * 1.5, sz, sz * 1.5, 0x9a9aaa, 0x2a2a3a), ink, 1.2);
+      line(cr, -sz * 0.25, -sz, sz * 0.25, -sz, 0x3a3a4a, 1.2);
+      line(cr, -sz * 0.25, -sz * 0.75, sz * 0.25, -sz * 0.75, 0x3a3a4a, 1.2);
+    }
+    cairo_restore(cr);
+  }
+  // The ghost: a sheet swirling up out of the ground, dark eyes.
+  const double gx = 196, gy = 150;
+  cairo_move_to(cr, gx - 24, gy + 20);
+  cairo_curve_to(cr, gx - 30, gy - 20, gx - 28, gy - 70, gx, gy - 72);
+  cairo_curve_to(cr, gx + 28, gy - 70, gx + 30, gy - 20, gx + 34, gy + 10);
+  cairo_curve_to(cr, gx + 24, gy + 4, gx + 20, gy + 16, gx + 10, gy + 8);
+  cairo_curve_to(cr, gx, gy + 20, gx - 10, gy + 6, gx - 24, gy + 20);
+  cairo_close_path(cr);
+  glow(cr, gx, gy - 30, 70, 0xc0ffe0, 0.35);
+  cairo_move_to(cr, gx - 24, gy + 20);
+  cairo_curve_to(cr, gx - 30, gy - 20, gx - 28, gy - 70, gx, gy - 72);
+  cairo_curve_to(cr, gx + 28, gy - 70, gx + 30, gy - 20, gx + 34, gy + 10);
+  cairo_curve_to(cr, gx + 24, gy + 4, gx + 20, gy + 16, gx + 10, gy + 8);
+  cairo_curve_to(cr, gx, gy + 20, gx - 10, gy + 6, gx - 24, gy + 20);
+  cairo_close_path(cr);
+  inked(cr, lit(gx - 30, gy - 72, 64, 92, 0xffffff, 0x90b0b8), 0x203038, 1.5);
+  for (const double side : {-1.0, 1.0}) {
+    ellipse(cr, gx + side * 9, gy - 46, 4.5, 7);
+    flat(cr, 0x101018);
+  }
+  ellipse(cr, gx, gy - 28, 5, 7);
+  flat(cr, 0x101018);
+  // Fog drifting low.
+  for (int i = 0; i < 6; ++i) {
+    ellipse(cr, i * 64, 184 + 8 * noise(i, 7, 211), 60, 10);
+    flat(cr, 0xd0c0d8, 0.25);
+  }
+  // The black cat on the nearest stone, eyes shining.
+  Body cat;
+  cat.push_back({Part::stroke, {{282, 190}, {284, 170}}, 14});
+  cat.push_back({Part::dot, {{284, 162}}, 12});
+  cat.push_back({Part::plate, {{279, 160}, {279, 151}, {283, 157}}, 0});
+  cat.push_back({Part::plate, {{289, 160}, {289, 151}, {285, 157}}, 0});
+  cat.push_back({Part::stroke, {{288, 188}, {300, 184}, {302, 170}}, 3});
+  draw_body(cr, cat, cairo_pattern_create_rgb(0.02, 0.01, 0.03), 0x000000, 0.5);
+  for (const double ex : {281.0, 287.0}) {
+    ellipse(cr, ex, 162, 1.5, 1.2);
+    flat(cr, 0xf0ff40);
+  }
+  title(cr, "GEISTERSTUNDE"_dos, 160, 36, 0, 1, 0xffffff, 0xc0e0d0, 9, 3);
+}
+
+// The current releases: a film strip across a marquee.
+void current_releases(cairo_t* cr) {
+  backdrop(cr, 0, 200, {{0, 0x2a0a30}, {0.6, 0x6a1430}, {1, 0x1a0610}});
+  sunburst(cr, 160, 110, 28, 0xffb040, 0.12);
+  // The marquee.
+  rounded_rect(cr, 28, 30, 264, 82, 6);
+  inked(cr, lit(28, 30, 264, 82, 0xe04040, 0x801020));
+  rounded_rect(cr, 40, 42, 240, 58, 3);
+  inked(cr, lin(0, 42, 0, 100, {{0, 0xfff6d8}, {1, 0xe8d8a8}}), 0x601020, 1.5);
+  for (int i = 0; i <= 24; ++i) {
+    const double t = i / 24.0;
+    glow(cr, 34 + t * 252, 36, 4, 0xffe080, 0.8);
+    glow(cr, 34 + t * 252, 106, 4, 0xffe080, 0.8);
+    circle(cr, 34 + t * 252, 36, 1.6);
+    circle(cr, 34 + t * 252, 106, 1.6);
+    flat(cr, 0xfffff0);
+  }
+  title(cr, "NEU IM KINO"_dos, 160, 84, 0, 1, 0xe02030, 0x801018, wood_ramp, 0);
+  // The film strip below, frames in warm colours.
+  cairo_save(cr);
+  cairo_translate(cr, 160, 150);
+  cairo_rotate(cr, -0.06);
+  cairo_rectangle(cr, -190, -24, 380, 48);
+  flat(cr, 0x141018);
+  const uint32_t frames[] = {0x3a7ac0, 0xe0a030, 0x40a060, 0xc04050, 0x8a60c0, 0x30a0a0};
+  for (int f = 0; f < 8; ++f) {
+    const double fx = -190 + f * 48;
+    cairo_rectangle(cr, fx + 5, -16, 38, 32);
+    fill_with(cr, lin(fx, -16, fx + 30, 16, {{0, 0xfff0d0}, {1, frames[f % 6]}}));
+    for (int h = 0; h < 4; ++h) {
+      cairo_rectangle(cr, fx + 3 + h * 12, -22, 6, 4);
+      cairo_rectangle(cr, fx + 3 + h * 12, 18, 6, 4);
+    }
+    flat(cr, 0xd8d0c0);
+  }
+  cairo_restore(cr);
+}
+
+using Draw = void (*)(cairo_t*);
+
+struct Poster {
+  const char* name;
+  Draw draw;
+  const char* caption; // a small line in font 1, or nullptr
+  int caption_y;
+  uint32_t caption_colour, caption_shadow;
+};
+
+const Poster posters[] = {
+    {"PADVA.PCX", adventure_a, "Das Geheimnis des Dschungels"_dos, 192, 0xfff0c0, 0x102010},
+    {"PADVB.PCX", adventure_b, "Jenseits aller Karten"_dos, 192, 0xfff0c0, 0x200810},
+    {"PKO1A.PCX", comedy_a, nullptr, 0, 0, 0},
+    {"PKO1B.PCX", comedy_b, "Eine Komödie zum Umfallen"_dos, 193, 0xfff0c0, 0x200810},
+    {"PACTA.PCX", action_a, "Keine Pause. Keine Gnade."_dos, 192, 0xfff0c0, 0x200810},
+    {"PACTB.PCX", action_b, nullptr, 0, 0, 0},
+    {"PSFIA.PCX", science_fiction_a, "Die Reise zu den Sternen"_dos, 14, 0xe0f0ff, 0x000010},
+    {"PSFIB.PCX", science_fiction_b, "Sie kommen aus dem All"_dos, 194, 0xe0f0ff, 0x000010},
+    {"PLIEA.PCX", love_a, nullptr, 0, 0, 0},
+    {"PLIEB.PCX", love_b, "Eine Nacht, ein Versprechen"_dos, 194, 0xfff0f0, 0x200818},
+    {"PANSA.PCX", ambitious_a, nullptr, 0, 0, 0},
+    {"PANSB.PCX", ambitious_b, "Ein Stück über das Leben"_dos, 194, 0xfff0c0, 0x000000},
+    {"PKRIA.PCX", crime_a, "Die Stadt schläft nie"_dos, 194, 0xfff0c0, 0x000000},
+    {"PKRIB.PCX", crime_b, "Kein Zeuge. Keine Spur."_dos, 194, 0xfff0c0, 0x000000},
+    {"PFANA.PCX", fantasy_a, nullptr, 0, 0, 0},
+    {"PFANB.PCX", fantasy_b, "Wo die Magie erwacht"_dos, 194, 0xfff0c0, 0x000000},
+    {"PTHRA.PCX", thriller_a, nullptr, 0, 0, 0},
+    {"PTHRB.PCX", thriller_b, "Hinter jeder Tür lauert die Angst"_dos, 194, 0xfff0c0, 0x000000},
+    {"PFAMA.PCX", family_a, nullptr, 0, 0, 0},
+    {"PFAMB.PCX", family_b, nullptr, 0, 0, 0},
+    {"PKO2A.PCX", comedy2_a, nullptr, 0, 0, 0},
+    {"PKO2B.PCX", comedy2_b, "Ein Maler sieht rot"_dos, 194, 0xfff0c0, 0x1a0a04},
+    {"PDRAA.PCX", drama_a, nullptr, 0, 0, 0},
+    {"PDRAB.PCX", drama_b, "Manche Wege geht man allein"_dos, 194, 0xf0f0f0, 0x000000},
+    {"PWESA.PCX", western_a, "Wo das Gesetz endet"_dos, 194, 0xfff0c0, 0x000000},
+    {"PWESB.PCX", western_b, nullptr, 0, 0, 0},
+    {"PMONA.PCX", monumental_a, "Ein Reich. Ein Schicksal."_dos, 194, 0xfff8e0, 0x3a1a08},
+    {"PMONB.PCX", monumental_b, nullptr, 0, 0, 0},
+    {"PHORA.PCX", horror_a, nullptr, 0, 0, 0},
+    {"PHORB.PCX", horror_b, "Um Mitternacht erwachen sie"_dos, 194, 0xfff0f0, 0x000000},
+    {"ABC.PCX", current_releases, "Die neuesten Filme jede Woche"_dos, 192, 0xfff0c0, 0x200810},
+};
+
+} // namespace
+
+int write_posters(const std::string& dir) {
+  for (const std::string& name : referenced_pictures()) {
+    const Poster* found = nullptr;
+    for (const Poster& p : posters)
+      if (name == p.name)
+        found = &p;
+    if (found == nullptr) {
+      std::fprintf(stderr, "mkdata: no poster drawn for %s\n", name.c_str());
+      return 0;
+    }
+    cairo_t* cr = begin_art(poster_width, poster_height);
+    // Opaque everywhere: a transparent pixel would become entry 0.
+    use(cr, 0x000000);
+    cairo_paint(cr);
+    found->draw(cr);
+    // A calm strip under the small caption, so that it reads on any scene.
+    if (found->caption != nullptr)
+      band(cr, found->caption_y - 17, found->caption_y + 8, found->caption_shadow, 0.7);
+    art_to_range(cr, first_entry, entry_count);
+    if (found->caption != nullptr)
+      caption(found->caption, found->caption_y, found->caption_colour, found->caption_shadow);
+    if (!save_picture(dir, found->name, poster_width, poster_height))
+      return 0;
+  }
+  return 1;
+}
