@@ -6,7 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake ninja-build g++ clang pkg-config libsdl2-dev libpng-dev libgtest-dev
-          libbenchmark-dev libfreetype-dev libcairo2-dev libimagequant-dev xvfb xauth)
+          libbenchmark-dev libfreetype-dev libcairo2-dev libimagequant-dev xvfb xauth
+          libfluidsynth-dev opl3-soundfont fluid-soundfont-gm)
 
 install_missing() {
   local missing=()

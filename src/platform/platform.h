@@ -79,6 +79,9 @@ void kit_play(uint8_t* image, int mode);
 void kit_restore_timer();
 void kit_shut_down();
 int kit_mode(); // what the kit was last told: 0 stopped, 1 or 2 playing
+// Test hook: loudness (RMS, full scale 1.0) of the music rendered in the last n ticks;
+// headless, the kit first renders up to the virtual clock's now.
+double kit_rendered_level(int last_ticks);
 
 // --- hooks the game registers ---
 void set_quit_handler(void (*handler)());            // runs before a quit ends the program

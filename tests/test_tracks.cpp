@@ -1,0 +1,216 @@
+// The 28 music tracks of the data directory: Standard MIDI files that fit the
+// game's music buffer, repeat cleanly, differ from one another and play.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "support.h"
+
+namespace {
+
+struct Note {
+  uint32_t start, end;
+  int channel, key;
+};
+
+// What a test needs to know of a Standard MIDI file, read independently of the kit.
+struct Midi {
+  std::string error; // empty when the file is well formed
+  int format = -1, division = 0, tempo = 500000, beats = 4, unit = 4;
+  uint32_t end = 0; // tick of the last end of track
+  std::map<int, int> programs;
+  std::vector<Note> notes;
+  int open_notes = 0; // notes never switched off
+};
+
+uint32_t be(const std::string& s, size_t at, int n) {
+  uint32_t v = 0;
+  for (int i = 0; i < n; ++i)
+    v = v << 8 | uint8_t(s[at + i]);
+  return v;
+}
+
+Midi read_midi(const std::string& s) {
+  Midi m;
+  if (s.size() < 14 || s.compare(0, 4, "MThd") != 0 || be(s, 4, 4) != 6)
+    return m.error = "header", m;
+  m.format = int(be(s, 8, 2));
+  const uint32_t tracks = be(s, 10, 2);
+  m.division = int(be(s, 12, 2));
+  size_t at = 14;
+  for (uint32_t t = 0; t < tracks; ++t) {
+    if (at + 8 > s.size() || s.compare(at, 4, "MTrk") != 0)
+      return m.error = "track header", m;
+    const size_t end = at + 8 + be(s, at + 4, 4);
+    if (end > s.size())
+      return m.error = "track beyond the file", m;
+    size_t p = at + 8;
+    uint32_t tick = 0;
+    int running = 0;
+    bool ended = false;
+    std::map<std::pair<int, int>, uint32_t> sounding;
+    while (p < end && !ended) {
+      uint32_t delta = 0;
+      for (int i = 0;; ++i) {
+        if (p >= end || i == 4)
+          return m.error = "delta time", m;
+        const uint8_t b = uint8_t(s[p++]);
+        delta = delta << 7 | (b & 0x7F);
+        if (!(b & 0x80))
+          break;
+      }
+      tick += delta;
+      if (p >= end)
+        return m.error = "event missing", m;
+      int status = uint8_t(s[p]);
+      if (status & 0x80)
+        ++p;
+      else if (running)
+        status = running;
+      else
+        return m.error = "running status", m;
+      if (status == 0xFF) {
+        if (p + 2 > end)
+          return m.error = "meta event", m;
+        const int type = uint8_t(s[p]);
+        const size_t length = uint8_t(s[p + 1]);
+        p += 2;
+        if (p + length > end)
+          return m.error = "meta length", m;
+        if (type == 0x51)
+          m.tempo = int(be(s, p, 3));
+        if (type == 0x58)
+          m.beats = uint8_t(s[p]), m.unit = 1 << uint8_t(s[p + 1]);
+        if (type == 0x2F)
+          ended = true, m.end = std::max(m.end, tick);
+        p += length;
+        running = 0;
+        continue;
+      }
+      if (status >= 0xF0)
+        return m.error = "system event", m;
+      running = status;
+      const int channel = status & 15, kind = status & 0xF0;
+      const size_t data = kind == 0xC0 || kind == 0xD0 ? 1 : 2;
+      if (p + data > end)
+        return m.error = "channel event", m;
+      const int a = uint8_t(s[p]), b = data == 2 ? uint8_t(s[p + 1]) : 0;
+      p += data;
+      if (kind == 0xC0)
+        m.programs[channel] = a;
+      const auto key = std::make_pair(channel, a);
+      if (kind == 0x90 && b > 0) {
+        if (sounding.count(key))
+          return m.error = "key struck twice", m;
+        sounding[key] = tick;
+      } else if (kind == 0x80 || kind == 0x90) {
+        if (!sounding.count(key))
+          return m.error = "release of a silent key", m;
+        m.notes.push_back({sounding[key], tick, channel, a});
+        sounding.erase(key);
+      }
+    }
+    if (!ended)
+      return m.error = "no end of track", m;
+    m.open_notes += int(sounding.size());
+    at = end;
+  }
+  return m;
+}
+
+std::string track_file(int n) {
+  return read_host_file(std::string(FILMFABRIK_DATA_DIR "/") + track_files[n]);
+}
+
+TEST(Tracks, EveryTrackIsAStandardMidiFileThatFitsTheMusicBuffer) {
+  for (int n = 0; n < 28; ++n) {
+    const std::string file = track_file(n);
+    ASSERT_FALSE(file.empty()) << track_files[n];
+    EXPECT_LE(file.size(), music_buffer_size) << track_files[n];
+    const Midi m = read_midi(file);
+    EXPECT_EQ(m.error, "") << track_files[n];
+    EXPECT_TRUE(m.format == 0 || m.format == 1) << track_files[n];
+    EXPECT_GT(m.division, 0) << track_files[n];
+  }
+}
+
+TEST(Tracks, EveryTrackEndsOnABarLineWithAllNotesOff) {
+  for (int n = 0; n < 28; ++n) {
+    const Midi m = read_midi(track_file(n));
+    ASSERT_EQ(m.error, "") << track_files[n];
+    const uint32_t bar = uint32_t(m.division * 4 * m.beats / m.unit);
+    EXPECT_EQ(m.end % bar, 0u) << track_files[n];
+    EXPECT_GE(m.end / bar, 16u) << track_files[n];
+    EXPECT_LE(m.end / bar, 64u) << track_files[n];
+    EXPECT_EQ(m.open_notes, 0) << track_files[n];
+    const uint32_t last =
+        std::max_element(m.notes.begin(), m.notes.end(), [](const Note& a, const Note& b) {
+          return a.end < b.end;
+        })->end;
+    EXPECT_LE(last, m.end) << track_files[n];
+    EXPECT_GT(last, m.end - bar) << track_files[n] << ": the last bar is empty";
+  }
+}
+
+TEST(Tracks, EveryTrackIsRecognisablyItsOwn) {
+  std::set<std::string> sounds, tunes;
+  for (int n = 0; n < 28; ++n) {
+    const Midi m = read_midi(track_file(n));
+    ASSERT_EQ(m.error, "") << track_files[n];
+    // Tempo, metre and instruments together tell the pieces apart...
+    std::string sound =
+        std::to_string(m.tempo) + " " + std::to_string(m.beats) + "/" + std::to_string(m.unit);
+    for (const auto& [channel, program] : m.programs)
+      sound += " " + std::to_string(channel) + ":" + std::to_string(program);
+    EXPECT_TRUE(sounds.insert(sound).second)
+        << track_files[n] << " sounds like another track: " << sound;
+    // ...and so does the tune: the first notes of the first part.
+    std::vector<Note> lead;
+    for (const Note& note : m.notes)
+      if (note.channel == m.notes.front().channel)
+        lead.push_back(note);
+    std::sort(lead.begin(), lead.end(),
+              [](const Note& a, const Note& b) { return a.start < b.start; });
+    std::string tune;
+    for (size_t i = 0; i < lead.size() && i < 12; ++i)
+      tune += std::to_string(lead[i].key - lead[0].key) + "@" +
+              std::to_string(lead[i].start * 4 / m.division) + " ";
+    EXPECT_GE(lead.size(), 12u) << track_files[n];
+    EXPECT_TRUE(tunes.insert(tune).second) << track_files[n] << " has another track's tune";
+  }
+}
+
+TEST(Tracks, TheDataBuilderWritesTheSameTracksEveryTime) {
+  const std::string dir = make_temp_dir("data");
+  ASSERT_EQ(std::system(("'" FILMFABRIK_MKDATA "' '" + dir + "' > /dev/null").c_str()), 0);
+  for (int n = 0; n < 28; ++n)
+    EXPECT_EQ(read_host_file(dir + track_files[n]), track_file(n)) << track_files[n];
+}
+
+class TracksPlaying : public Machine_test, public ::testing::WithParamInterface<int> {};
+
+TEST_P(TracksPlaying, EveryTrackSoundsWithinHalfASecond) {
+  sound_enabled = 1;
+  sound_port = GetParam();
+  start_title_music();
+  ASSERT_EQ(sound_enabled, 1);
+  for (int n = 27; n >= 0; --n) {
+    play_track(n);
+    ASSERT_EQ(current_track, n);
+    for (int i = 0; i < 50; ++i)
+      idle();
+    EXPECT_GT(kit_rendered_level(50), 2e-3) << track_files[n];
+  }
+  stop_sound_kit();
+}
+
+INSTANTIATE_TEST_SUITE_P(Tracks, TracksPlaying, ::testing::Values(0, 0x330),
+                         [](const ::testing::TestParamInfo<int>& device) {
+                           return std::string(device.param == 0 ? "SoundBlaster" : "Midi");
+                         });
+
+} // namespace
