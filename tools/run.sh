@@ -29,10 +29,27 @@ build_game() {
 }
 
 run_tests() {
+  run_fuzz_targets
   cmake -G Ninja -B build-san -S . -DCMAKE_BUILD_TYPE=Debug -DFILMFABRIK_SANITIZE=ON >/dev/null
   ninja -C build-san
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-san --output-on-failure -j2
+}
+
+# Every fuzz target, built with clang's libFuzzer, for a fixed number of inputs from its seeds.
+run_fuzz_targets() {
+  CC=clang CXX=clang++ cmake -G Ninja -B build-fuzz -S . -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DFILMFABRIK_FUZZ=ON -DFILMFABRIK_TESTS=OFF >/dev/null
+  local targets=()
+  for source in fuzz/*.cpp; do targets+=("$(basename "$source" .cpp)"); done
+  ninja -C build-fuzz "${targets[@]}"
+  for target in "${targets[@]}"; do
+    local found
+    found=$(mktemp -d) # new inputs go here, the seeds in the repository stay as they are
+    echo "fuzzing $target"
+    build-fuzz/"$target" -runs=20000 -seed=1 -max_len=65536 "$found" "fuzz/corpus_${target%_fuzz}" 2>&1 | tail -1
+    rm -rf "$found"
+  done
 }
 
 command=${1:-play}

@@ -26,6 +26,7 @@ uint8_t shown_pixels[screen_width * screen_height];
 uint8_t shown_colours[768];
 bool shown_valid = false;
 int64_t last_present_beat = -1;
+int64_t last_pump = 0; // micros() of the last look at the host's events
 
 int64_t micros() {
   return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start_time).count();
@@ -143,6 +144,11 @@ int window_open(const Host_options& host) {
   options = host;
   start_time = Clock::now();
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+  // Scaling 640 x 480 pixels needs no GPU: the software renderer keeps the
+  // OpenGL stack (tens of megabytes) out of the process. SDL_RENDER_DRIVER
+  // in the environment still chooses another.
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "Kein Fenster: %s\n", SDL_GetError());
     return 0;
@@ -191,7 +197,12 @@ void window_close() {
 }
 
 void window_idle() {
-  pump_events();
+  // The host's events are fetched every few milliseconds, not at every idle.
+  const int64_t now = micros();
+  if (now - last_pump >= 4000) {
+    last_pump = now;
+    pump_events();
+  }
   present_if_due();
   std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
