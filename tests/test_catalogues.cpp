@@ -12,9 +12,7 @@
 
 #include "support.h"
 
-// The data builder's catalogue writer, compiled in here for the list of
-// posters it names (the builder is a program of its own, not in the library).
-#include "../tools/mkdata/catalogues.cpp"
+#include "mkdata.h" // the data builder's list of the posters the catalogues name
 
 namespace {
 

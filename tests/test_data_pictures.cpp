@@ -12,8 +12,7 @@
 
 #include "core/state.h"
 #include "support.h"
-// The writer belongs to the data builder, not to the game library.
-#include "../tools/mkdata/picture_pcx.cpp"
+#include "mkdata.h" // the PCX writer belongs to the data builder
 
 namespace {
 
