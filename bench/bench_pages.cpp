@@ -65,8 +65,10 @@ void whole_page_copy_to_video(benchmark::State& state) {
 // One frame of the window: 640 x 480 indices through the colour table into ARGB.
 void present_frame(benchmark::State& state) {
   std::vector<uint8_t> out(page_bytes * 4);
-  for (size_t i = 0; i < page_bytes; ++i) video_memory[i] = uint8_t(i * 7);
-  for (int i = 0; i < 768; ++i) colour_table[i] = uint8_t(i & 63);
+  for (size_t i = 0; i < page_bytes; ++i)
+    video_memory[i] = uint8_t(i * 7);
+  for (int i = 0; i < 768; ++i)
+    colour_table[i] = uint8_t(i & 63);
   for (auto _ : state) {
     frame_to_argb(out.data(), 640 * 4);
     benchmark::DoNotOptimize(out.data());

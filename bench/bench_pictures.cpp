@@ -2,8 +2,8 @@
 // copying the same 307,200 bytes (floor_memcpy/307200 in bench_pages.cpp).
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -161,8 +161,8 @@ void pcx_decode_pixels(benchmark::State& state) {
 }
 
 // The game's own full-screen pictures, as the data builder wrote them.
-const char* const data_pictures[] = {"LOGO.PCX", "VIDEO.PCX", "KORVANPC.PCX", "NAME01.PCX",
-                                     "CENTER01.PCX", "ENDE.PCX"};
+const char* const data_pictures[] = {"LOGO.PCX",   "VIDEO.PCX",    "KORVANPC.PCX",
+                                     "NAME01.PCX", "CENTER01.PCX", "ENDE.PCX"};
 
 void pcx_load_data_picture(benchmark::State& state) {
   prepare();

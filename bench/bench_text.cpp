@@ -9,7 +9,7 @@
 namespace {
 
 // 60 characters, as a line of a list screen in the fixed-width font.
-const char *const line = "Kino 3: Die Größe der Übermäßigen, 1.234.567 DM, Woche 12 ok"_dos;
+const char* const line = "Kino 3: Die Größe der Übermäßigen, 1.234.567 DM, Woche 12 ok"_dos;
 constexpr int line_x = 10, line_y = 200;
 
 std::vector<uint8_t> page_buffer(640 * 480);
@@ -24,7 +24,7 @@ void prepare_text() {
   set_colour(1, 0);
 }
 
-void text_line_font1(benchmark::State &state) {
+void text_line_font1(benchmark::State& state) {
   prepare_text();
   const auto characters = static_cast<int64_t>(std::strlen(line));
   for (auto _ : state) {
@@ -38,7 +38,7 @@ void text_line_font1(benchmark::State &state) {
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-void text_line_floor_memset(benchmark::State &state) {
+void text_line_floor_memset(benchmark::State& state) {
   prepare_text();
   const int w = text_width(line), h = fonts[1].height;
   std::vector<uint8_t> page(640 * 480);

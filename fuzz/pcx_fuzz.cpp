@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "core/core.h"
 #include "core/state.h"
 #include "gfx/gfx.h"
-#include "core/core.h"
 #include "platform/platform.h"
 
 namespace {

@@ -4,8 +4,10 @@
 
 int main(int argc, char** argv) {
   Host_options options;
-  if (parse_host_options(argc, argv, &options) != 0) return 2;
-  if (!platform_open(options)) return 1;
+  if (parse_host_options(argc, argv, &options) != 0)
+    return 2;
+  if (!platform_open(options))
+    return 1;
   set_dump_handler(dump_game_state_file);
   const int status = start_up();
   platform_close();

@@ -23,7 +23,8 @@ int capture_dump(const char* name) {
 } // namespace
 
 Fields current_fields() {
-  if (!dump_game_state_file(dump_path.c_str())) return {};
+  if (!dump_game_state_file(dump_path.c_str()))
+    return {};
   const std::string text = read_host_file(dump_path);
   Fields fields;
   std::string field;

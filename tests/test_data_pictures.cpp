@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "core/state.h"
-#include "support.h"
 #include "mkdata.h" // the PCX writer belongs to the data builder
+#include "support.h"
 
 namespace {
 

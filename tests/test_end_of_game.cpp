@@ -24,7 +24,9 @@ protected:
   void end(int reason) {
     run_under_script("wait 400\nclick 100 100\nwait 200\n", [reason] { end_of_game(reason); });
   }
-  bool file_written() { return !read_host_file(dir + "HISCORE.DAT").empty(); }
+  bool file_written() {
+    return !read_host_file(dir + "HISCORE.DAT").empty();
+  }
 };
 
 struct Score_case {
@@ -65,7 +67,8 @@ TEST_F(End_of_game, EqualScoresStayAboveAndTheLastEntryFallsOut) {
   EXPECT_STREQ(highscore_table.at(8, 1), "Studio 7");
   EXPECT_STREQ(highscore_table.at(10, 1), "Studio 9");
   // The file holds the new list, read back as start-up reads it.
-  for (int row = 1; row <= 10; ++row) highscore_table.at(row, 1)[0] = highscore_table.at(row, 2)[0] = 0;
+  for (int row = 1; row <= 10; ++row)
+    highscore_table.at(row, 1)[0] = highscore_table.at(row, 2)[0] = 0;
   data_path[0] = 0;
   load_high_scores();
   EXPECT_STREQ(highscore_table.at(7, 1), "Neue Welle");

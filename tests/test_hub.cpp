@@ -7,8 +7,25 @@
 
 namespace {
 
-enum Field { name, cash, score, hour_f, day_f, month_f, year_f, length_f, level_f, weekday_f, month_name_f,
-             returns_f, planned_f, film_f, interest_f, instalment_f, loan_months_f };
+enum Field {
+  name,
+  cash,
+  score,
+  hour_f,
+  day_f,
+  month_f,
+  year_f,
+  length_f,
+  level_f,
+  weekday_f,
+  month_name_f,
+  returns_f,
+  planned_f,
+  film_f,
+  interest_f,
+  instalment_f,
+  loan_months_f
+};
 
 int number(const Fields& f, Field i) {
   return std::stoi(f.at(i));
@@ -41,8 +58,9 @@ TEST_F(Hub, AStoppedClockNeverMoves) {
   EXPECT_EQ(number(run.dumps[0], day_f), 1);
 }
 
-const char* const month_names[12] = {"Januar", "Februar", "Maerz",     "April",   "Mai",      "Juni",
-                                     "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
+const char* const month_names[12] = {"Januar",    "Februar", "Maerz",    "April",
+                                     "Mai",       "Juni",    "Juli",     "August",
+                                     "September", "Oktober", "November", "Dezember"};
 
 struct Midnight_case {
   int day, month, year;
@@ -116,9 +134,9 @@ struct Speed_case {
 };
 
 TEST_F(Hub, SpeedSelectorRangesAndMarks) {
-  const Speed_case cases[] = {{151, 0, 162}, {161, 0, 162},  {162, 500, 173}, {173, 500, 173},
+  const Speed_case cases[] = {{151, 0, 162},   {161, 0, 162},   {162, 500, 173}, {173, 500, 173},
                               {174, 200, 184}, {184, 200, 184}, {185, 100, 194}, {194, 100, 194},
-                              {195, 50, 205}, {205, 50, 205},  {206, 20, 216},  {229, 20, 216}};
+                              {195, 50, 205},  {205, 50, 205},  {206, 20, 216},  {229, 20, 216}};
   for (const Speed_case& c : cases) {
     prepare_machine();
     hour_length = 333; // no mark for a value outside the table
@@ -143,7 +161,8 @@ TEST_F(Hub, StatusBarShowsPointsAsTheyWillCount) {
   // "14" ends at x 298 in font 1: two characters of 7 pixels.
   bool ink_in_points_box = false;
   for (int y = 31; y <= 43; ++y)
-    for (int x = 284; x <= 298; ++x) ink_in_points_box |= page1.pixels[y * 640 + x] == 1;
+    for (int x = 284; x <= 298; ++x)
+      ink_in_points_box |= page1.pixels[y * 640 + x] == 1;
   EXPECT_TRUE(ink_in_points_box);
   write_cell(studio_table.at(1), "3"); // shooting: nothing planned any more
   compute_planned_costs();
@@ -169,7 +188,8 @@ void expect_end_lines(const std::vector<uint8_t>& shown, const char* first, cons
   shown_page = saved_shown;
   int checked = 0;
   for (int i = 40 * 640; i < 100 * 640; ++i) {
-    if (scratch[i] != 8) continue;
+    if (scratch[i] != 8)
+      continue;
     ++checked;
     ASSERT_EQ(shown[i], 8) << first << " at " << i % 640 << "," << i / 640;
   }
@@ -187,7 +207,8 @@ TEST_F(Hub, AutomaticEndsAtMidnight) {
   const End_case cases[] = {
       {2005, 20000, "CONGRATULATION !!! SIE HABEN", "VOLLE 10 JAHRE DURCHGEHALTEN"},
       {1999, -100000001, "PLEITE !!!  Tja, da haben Sie", "sich zu sehr in Unkosten gestürzt"_dos},
-      {1999, 1000000001, "WAHNSINN !!!  Ihr PC kann Ihre", "riesige Geldmenge nicht mehr zählen"_dos},
+      {1999, 1000000001, "WAHNSINN !!!  Ihr PC kann Ihre",
+       "riesige Geldmenge nicht mehr zählen"_dos},
       {2005, -200000000, "CONGRATULATION !!! SIE HABEN", "VOLLE 10 JAHRE DURCHGEHALTEN"},
   };
   for (const End_case& c : cases) {

@@ -12,11 +12,12 @@ protected:
     Machine_test::SetUp();
     mouse_install_callback(mouse_callback);
     mouse_set_ranges(0, 5120, 0, 480); // as start-up sets them: x reaches 640, y 480
-    clear_page(0); // page 1, shown
+    clear_page(0);                     // page 1, shown
   }
   int cursor_pixels_on_monitor() {
     int n = 0;
-    for (uint8_t b : video_memory) n += (b == 1 || b == 2);
+    for (uint8_t b : video_memory)
+      n += (b == 1 || b == 2);
     return n;
   }
 };
@@ -33,7 +34,8 @@ struct Cursor_case {
 };
 
 TEST_F(Input, CursorIsClippedAtThePageEdge) {
-  const Cursor_case cases[] = {{100, 100, 10, 16}, {635, 470, 5, 10}, {640, 200, 0, 0}, {300, 480, 0, 0}};
+  const Cursor_case cases[] = {
+      {100, 100, 10, 16}, {635, 470, 5, 10}, {640, 200, 0, 0}, {300, 480, 0, 0}};
   for (const Cursor_case& c : cases) {
     clear_page(0);
     mouse_event(0, c.x, c.y);
@@ -52,7 +54,8 @@ TEST_F(Input, CursorIsClippedAtThePageEdge) {
       EXPECT_EQ(max_y + 1, c.rows) << c.y;
       EXPECT_EQ(video_memory[c.y * 640 + c.x], 2); // the hot spot pixel is light grey
     }
-    for (int i = 0; i < 640 * 480; ++i) ASSERT_EQ(page1.pixels[i], 0) << "the page keeps no cursor";
+    for (int i = 0; i < 640 * 480; ++i)
+      ASSERT_EQ(page1.pixels[i], 0) << "the page keeps no cursor";
   }
 }
 
@@ -73,7 +76,8 @@ TEST_F(Input, PollWithoutMovementDoesNotTouchTheMonitor) {
   poll_input(0);
   std::memset(video_memory, 0x44, sizeof video_memory);
   poll_input(0);
-  for (uint8_t b : video_memory) ASSERT_EQ(b, 0x44);
+  for (uint8_t b : video_memory)
+    ASSERT_EQ(b, 0x44);
 }
 
 TEST_F(Input, CopyOverTheCursorRepairsIt) {

@@ -21,11 +21,14 @@ protected:
             const std::vector<int>& level_clicks = {}) {
     std::string script = "wait 400\n" + keys_for_directory + "key ENTER\nwait 5\n" + keys_for_name +
                          "key ENTER\nwait 5\n";
-    for (int x : level_clicks) script += "click " + std::to_string(x) + " 395\nwait 20\n";
+    for (int x : level_clicks)
+      script += "click " + std::to_string(x) + " 395\nwait 20\n";
     script += "click 320 240 right\nwait 5\n";
     run_under_script(script, [] { new_game(); });
   }
-  std::string type(const std::string& text) { return "type " + text + "\n"; }
+  std::string type(const std::string& text) {
+    return "type " + text + "\n";
+  }
 };
 
 TEST_F(New_game, EnterAtOnceGivesTheDefaultStudioName) {
@@ -44,7 +47,8 @@ TEST_F(New_game, NameIsLimitedToTwentyCharacters) {
 }
 
 TEST_F(New_game, BackspaceOnEmptyDoesNothingAndRemovesOtherwise) {
-  play(type(dir), "key BACKSPACE\nwait 2\n" + type("Kinox") + "key BACKSPACE\nwait 2\n" + type("o"));
+  play(type(dir),
+       "key BACKSPACE\nwait 2\n" + type("Kinox") + "key BACKSPACE\nwait 2\n" + type("o"));
   EXPECT_STREQ(studio_name, "Kinoo");
 }
 
@@ -65,9 +69,10 @@ TEST_F(New_game, UnusableDirectoriesAreAskedAgain) {
   write_host_file(data_like + "ACT.MOV", "x,y,");
   const std::string missing = dir + "no/such/folder/";
   std::string long_path = dir;
-  while (long_path.size() < 120) long_path += "x/";
-  play(type(data_like) + "key ENTER\nwait 5\n" + type(missing) + "key ENTER\nwait 5\n" + type(long_path) +
-           "key ENTER\nwait 5\n" + type(dir),
+  while (long_path.size() < 120)
+    long_path += "x/";
+  play(type(data_like) + "key ENTER\nwait 5\n" + type(missing) + "key ENTER\nwait 5\n" +
+           type(long_path) + "key ENTER\nwait 5\n" + type(dir),
        type("Nord"));
   EXPECT_EQ(std::string(save_path), dir);
   struct stat st;
@@ -81,7 +86,8 @@ struct Level_case {
 
 TEST_F(New_game, DifficultyButtons) {
   const Level_case cases[] = {
-      {{150}, 80}, {{480}, 150}, {{310}, 120}, {{150, 480}, 150}, {{480, 250}, 150}, // 250: no button
+      {{150}, 80},       {{480}, 150},      {{310}, 120},
+      {{150, 480}, 150}, {{480, 250}, 150}, // 250: no button
   };
   for (const Level_case& c : cases) {
     prepare_machine();

@@ -14,7 +14,8 @@ Pixels inked() {
   Pixels p;
   for (int y = 0; y < 480; ++y)
     for (int x = 0; x < 640; ++x)
-      if (draw_page->pixels[y * 640 + x] != 0) p.insert({x, y});
+      if (draw_page->pixels[y * 640 + x] != 0)
+        p.insert({x, y});
   return p;
 }
 
@@ -35,8 +36,8 @@ struct Line_case {
 
 TEST_F(Pages, LinesHaveMajorLengthPlusOnePixelsAndBothEnds) {
   const Line_case cases[] = {
-      {10, 10, 10, 10, 1},   {10, 10, 20, 20, 11}, {20, 20, 10, 10, 11}, {0, 0, 639, 0, 640},
-      {5, 100, 5, 0, 101},   {0, 0, 9, 3, 10},     {9, 3, 0, 0, 10},     {100, 50, 97, 60, 11},
+      {10, 10, 10, 10, 1}, {10, 10, 20, 20, 11}, {20, 20, 10, 10, 11}, {0, 0, 639, 0, 640},
+      {5, 100, 5, 0, 101}, {0, 0, 9, 3, 10},     {9, 3, 0, 0, 10},     {100, 50, 97, 60, 11},
   };
   for (const Line_case& c : cases) {
     clear_page(0);
@@ -55,7 +56,8 @@ TEST_F(Pages, LinesHaveMajorLengthPlusOnePixelsAndBothEnds) {
 
 TEST_F(Pages, DiagonalStepsOnePixelInEachAxis) {
   draw_line(3, 7, 13, 17);
-  for (int i = 0; i <= 10; ++i) EXPECT_EQ(page2.pixels[(7 + i) * 640 + 3 + i], 7) << i;
+  for (int i = 0; i <= 10; ++i)
+    EXPECT_EQ(page2.pixels[(7 + i) * 640 + 3 + i], 7) << i;
 }
 
 TEST_F(Pages, DecisionTiesStepDiagonally) {
@@ -69,7 +71,8 @@ TEST_F(Pages, DrawRectIsExactlyTheOutline) {
   draw_rect(10, 20, 30, 25);
   const Pixels p = inked();
   EXPECT_EQ(p.size(), size_t(2 * 21 + 2 * 4));
-  for (auto [x, y] : p) EXPECT_TRUE(x == 10 || x == 30 || y == 20 || y == 25);
+  for (auto [x, y] : p)
+    EXPECT_TRUE(x == 10 || x == 30 || y == 20 || y == 25);
 }
 
 TEST_F(Pages, FillRectIncludesBothCornersAndClipsAtThePageEdge) {
@@ -87,8 +90,10 @@ TEST_F(Pages, ScrollUpMovesContentAndLeavesTheVacatedRows) {
   }
   set_scroll_area(1, 100, 200, 150, 340, -14);
   scroll_area(1);
-  for (int row = 0; row < 126; ++row) EXPECT_EQ(page2.pixels[(200 + row) * 640 + 120], (row + 14) % 200 + 10);
-  for (int row = 126; row < 140; ++row) EXPECT_EQ(page2.pixels[(200 + row) * 640 + 120], row % 200 + 10);
+  for (int row = 0; row < 126; ++row)
+    EXPECT_EQ(page2.pixels[(200 + row) * 640 + 120], (row + 14) % 200 + 10);
+  for (int row = 126; row < 140; ++row)
+    EXPECT_EQ(page2.pixels[(200 + row) * 640 + 120], row % 200 + 10);
   EXPECT_EQ(page2.pixels[200 * 640 + 150], 0); // the right bound is exclusive
 }
 
@@ -99,8 +104,10 @@ TEST_F(Pages, ScrollDownMovesContentDown) {
   }
   set_scroll_area(2, 0, 0, 10, 140, 14);
   scroll_area(2);
-  for (int row = 14; row < 140; ++row) EXPECT_EQ(page2.pixels[row * 640], row - 14 + 10);
-  for (int row = 0; row < 14; ++row) EXPECT_EQ(page2.pixels[row * 640], row + 10);
+  for (int row = 14; row < 140; ++row)
+    EXPECT_EQ(page2.pixels[row * 640], row - 14 + 10);
+  for (int row = 0; row < 14; ++row)
+    EXPECT_EQ(page2.pixels[row * 640], row + 10);
 }
 
 TEST_F(Pages, RestoreAreaTwiceRestoresTheSamePixels) {
@@ -128,7 +135,8 @@ TEST_F(Pages, HiddenPageAndPutPixelLeaveTheMonitorAlone) {
   EXPECT_EQ(video_memory[10 * 640 + 10], 0x55);
   shown_page = nullptr; // a screen drawing invisibly
   fill_rect(0, 0, 639, 479);
-  for (uint8_t b : video_memory) ASSERT_EQ(b, 0x55);
+  for (uint8_t b : video_memory)
+    ASSERT_EQ(b, 0x55);
 }
 
 TEST_F(Pages, DrawingIntoTheShownPageCopiesTheTouchedRectangle) {

@@ -12,7 +12,9 @@ TEST(TenYears, FastestSpeedReachesTheEndAndEndsCleanly) {
   const std::string dir = make_temp_dir("game");
   const std::string script = "wait-picture NAME01.PCX\n"
                              "wait 300\n"
-                             "type " + dir + "\n"
+                             "type " +
+                             dir +
+                             "\n"
                              "key ENTER\nwait 5\n"
                              "type Filmwerk Nord\n"
                              "key ENTER\nwait 5\n"
@@ -31,9 +33,11 @@ TEST(TenYears, FastestSpeedReachesTheEndAndEndsCleanly) {
                              "wait 300\n";
   ASSERT_EQ(run_game(dir, script), 0) << read_host_file(dir + "stderr");
   const std::string start = read_host_file(dir + "start.sav");
-  EXPECT_EQ(start.substr(0, start.find(",Januar,")), "Filmwerk Nord,20000,0,9,1,1,1995,200,80,Montag");
+  EXPECT_EQ(start.substr(0, start.find(",Januar,")),
+            "Filmwerk Nord,20000,0,9,1,1,1995,200,80,Montag");
   const std::string end = read_host_file(dir + "end.sav");
-  EXPECT_EQ(end.substr(0, end.find(",Januar,")), "Filmwerk Nord,20000,0,0,1,1,2005,20,80,Donnerstag");
+  EXPECT_EQ(end.substr(0, end.find(",Januar,")),
+            "Filmwerk Nord,20000,0,0,1,1,2005,20,80,Donnerstag");
   EXPECT_FALSE(read_host_file(dir + "end.png").empty());
   struct stat st;
   EXPECT_EQ(::stat((dir + "TEST.TST").c_str(), &st), 0); // the save directory's marker
@@ -45,7 +49,8 @@ TEST(TenYears, DumpDuringStartUpShowsTheStartingState) {
   const std::string state = read_host_file(dir + "state.sav");
   EXPECT_EQ(state.substr(0, 40), ",20000,0,9,1,1,1995,200,120,Montag,Janua");
   size_t fields = 0;
-  for (char c : state) fields += c == ',';
+  for (char c : state)
+    fields += c == ',';
   EXPECT_EQ(fields, 1149u);
 }
 

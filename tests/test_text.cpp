@@ -13,7 +13,7 @@ namespace {
 
 using Pixels = std::set<std::pair<int, int>>;
 
-Pixels inked(const Page &page) {
+Pixels inked(const Page& page) {
   Pixels p;
   for (int y = 0; y < 480; ++y)
     for (int x = 0; x < 640; ++x)
@@ -23,23 +23,23 @@ Pixels inked(const Page &page) {
 }
 
 // Strip pixel (row, column) of a glyph, read as the format defines it.
-bool ink(const Font &f, int index, int row, int column) {
+bool ink(const Font& f, int index, int row, int column) {
   const int c = static_cast<int>(f.glyphs[index] >> 16) + column;
-  const uint8_t *line = f.bitmap + row * f.row_bytes + (c / 16) * 2;
+  const uint8_t* line = f.bitmap + row * f.row_bytes + (c / 16) * 2;
   const int word = line[0] | line[1] << 8;
   return (word >> (15 - c % 16) & 1) != 0;
 }
 
-int width_of(const Font &f, int index) {
+int width_of(const Font& f, int index) {
   return static_cast<int>(f.glyphs[index] & 0xFFFF);
 }
 
-int index_of(const Font &f, int iso_code) {
+int index_of(const Font& f, int iso_code) {
   return (iso_code - f.first_code) & 255;
 }
 
 // Rows of the glyph that hold ink, first and last; -1, -1 when none do.
-std::pair<int, int> ink_rows(const Font &f, int index) {
+std::pair<int, int> ink_rows(const Font& f, int index) {
   int top = -1, bottom = -1;
   for (int row = 0; row < f.height; ++row)
     for (int col = 0; col < width_of(f, index); ++col)
@@ -70,8 +70,8 @@ TEST_F(Text, FontsHaveTheTabledMetrics) {
                                {32, 224, 12, 10, 7, 166, false},
                                {0, 256, 9, 6, 5, 240, true}};
   for (int n = 0; n < 3; ++n) {
-    const Font &f = fonts[n];
-    const Metrics &m = expected[n];
+    const Font& f = fonts[n];
+    const Metrics& m = expected[n];
     SCOPED_TRACE(n);
     EXPECT_EQ(f.first_code, m.first_code);
     EXPECT_EQ(f.glyph_count, m.glyphs);
@@ -95,7 +95,7 @@ TEST_F(Text, TellingRowsOfTheAdvanceTables) {
       {'W', 17, 1, 6, 0},  {'i', 3, 1, 2, 0},   {'m', 13, 1, 6, 0}, {0xE4, 8, 1, 4, 0},
       {0xC4, 12, 0, 5, 0}, {0xD6, 14, 1, 6, 0}, {0xFC, 9, 1, 5, 0}, {0xDF, 8, 1, 5, 0},
   };
-  for (const Row &r : rows) {
+  for (const Row& r : rows) {
     SCOPED_TRACE(r.code);
     const int i0 = index_of(fonts[0], r.code), i2 = index_of(fonts[2], r.code);
     EXPECT_EQ(fonts[0].advances[i0], r.advance0);
@@ -112,7 +112,7 @@ TEST_F(Text, TellingRowsOfTheAdvanceTables) {
 
 TEST_F(Text, EveryGlyphLiesWithinItsStrip) {
   for (int n = 0; n < 3; ++n) {
-    const Font &f = fonts[n];
+    const Font& f = fonts[n];
     for (int i = 0; i < f.glyph_count; ++i) {
       const int column = static_cast<int>(f.glyphs[i] >> 16);
       EXPECT_LE(column + width_of(f, i), f.row_bytes * 8) << "font " << n << " glyph " << i;
@@ -147,7 +147,7 @@ TEST_F(Text, CapitalsOccupyTheirRows) {
 TEST_F(Text, CodesWithoutLettersShowBoxes) {
   // fonts 0 and 1: one common glyph for 127..159
   for (int n = 0; n < 2; ++n) {
-    const Font &f = fonts[n];
+    const Font& f = fonts[n];
     for (int c = 128; c <= 159; ++c)
       EXPECT_EQ(f.glyphs[index_of(f, c)], f.glyphs[index_of(f, 127)]);
   }
@@ -159,7 +159,7 @@ TEST_F(Text, CodesWithoutLettersShowBoxes) {
     clear_page(0);
     draw_text(100, 100, "\x7f");
     const Pixels box = inked(*draw_page);
-    for (const char *control : {"\x01", "\x1f"}) {
+    for (const char* control : {"\x01", "\x1f"}) {
       EXPECT_EQ(text_width(control), text_width("\x7f"));
       clear_page(0);
       draw_text(100, 100, control);
@@ -189,7 +189,7 @@ TEST_F(Text, LettersNeverTouch) {
   for (int c : {0xC4, 0xD6, 0xDC, 0xE4, 0xF6, 0xFC, 0xDF})
     letters.push_back(c);
   for (int n = 0; n < 3; ++n) {
-    const Font &f = fonts[n];
+    const Font& f = fonts[n];
     // per glyph and row: first and last ink column relative to the pen
     std::vector<std::vector<std::pair<int, int>>> spans(
         256, std::vector<std::pair<int, int>>(f.height, {999, -999}));
@@ -216,17 +216,17 @@ TEST_F(Text, LettersNeverTouch) {
 
 TEST_F(Text, FixedFontMeasuresSevenPixelsPerCharacter) {
   select_font(1);
-  const char *texts[] = {
+  const char* texts[] = {
       "", "A", "Größe"_dos, "ÄÖÜäöüß"_dos, "Kasse: 1.234.567 DM", "\x7f\x80\x9f"};
-  for (const char *t : texts)
+  for (const char* t : texts)
     EXPECT_EQ(text_width(t), 7 * static_cast<int>(std::strlen(t))) << t;
 }
 
 // The German letters of code page 437 are measured and drawn as their
 // ISO 8859-1 glyphs.
 TEST_F(Text, GermanLettersUseTheirIsoGlyphs) {
-  const char *dos[] = {"ü"_dos, "ä"_dos, "Ä"_dos, "ö"_dos, "Ö"_dos, "Ü"_dos, "ß"_dos};
-  const char *iso[] = {"\xFC", "\xE4", "\xC4", "\xF6", "\xD6", "\xDC", "\xDF"};
+  const char* dos[] = {"ü"_dos, "ä"_dos, "Ä"_dos, "ö"_dos, "Ö"_dos, "Ü"_dos, "ß"_dos};
+  const char* iso[] = {"\xFC", "\xE4", "\xC4", "\xF6", "\xD6", "\xDC", "\xDF"};
   for (int n = 0; n < 3; ++n) {
     select_font(n);
     for (int k = 0; k < 7; ++k) {
@@ -248,10 +248,10 @@ TEST_F(Text, GermanLettersUseTheirIsoGlyphs) {
 // Drawing a text equals drawing its first part and then the rest at the pen
 // position text_width gives: the pen covers exactly the measured width.
 TEST_F(Text, PenCoversTheMeasuredWidth) {
-  const char *texts[] = {"Äpfel"_dos, "Übermäßig"_dos, "Wim 1971", "jij", "ÖÄÜ ßü"_dos};
+  const char* texts[] = {"Äpfel"_dos, "Übermäßig"_dos, "Wim 1971", "jij", "ÖÄÜ ßü"_dos};
   for (int n = 0; n < 3; ++n) {
     select_font(n);
-    for (const char *t : texts) {
+    for (const char* t : texts) {
       const std::string whole = std::string(t) + "Ij";
       clear_page(0);
       draw_text(50, 200, whole.c_str());
@@ -270,7 +270,7 @@ TEST_F(Text, CapitalAInksOnlyItsRows) {
   const Pixels p = inked(*draw_page);
   ASSERT_FALSE(p.empty());
   int top = 480, bottom = -1;
-  for (const auto &[x, y] : p) {
+  for (const auto& [x, y] : p) {
     top = std::min(top, y);
     bottom = std::max(bottom, y);
     EXPECT_GE(x, 100);
@@ -324,9 +324,9 @@ TEST_F(Text, DrawingIsClippedToThePage) {
     clear_page(0);
     draw_text(300, 240, "Wüste Äq");
     const Pixels middle = inked(*draw_page);
-    for (const auto &[x, y] : places) {
+    for (const auto& [x, y] : places) {
       Pixels expected;
-      for (const auto &[px, py] : middle) {
+      for (const auto& [px, py] : middle) {
         const int ex = px - 300 + x, ey = py - 240 + y;
         if (ex >= 0 && ex < 640 && ey >= 0 && ey < 480)
           expected.insert({ex, ey});

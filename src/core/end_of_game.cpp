@@ -16,7 +16,8 @@ const char* const end_lines[4][2] = {
 
 void write_high_scores() {
   const int handle = create_game_file("HISCORE.DAT");
-  if (handle < 0) return;
+  if (handle < 0)
+    return;
   for (int row = 1; row <= 10; ++row) {
     write_field(handle, highscore_table.at(row, 1));
     write_field(handle, highscore_table.at(row, 2));
@@ -27,7 +28,8 @@ void write_high_scores() {
 // Enters the score above the first entry with fewer points; 1 if the list changed.
 int enter_high_score(int32_t score) {
   for (int i = 1; i <= 10; ++i) {
-    if (cell_number(highscore_table.at(i, 2)) >= score) continue;
+    if (cell_number(highscore_table.at(i, 2)) >= score)
+      continue;
     for (int row = 9; row >= i; --row)
       for (int column = 1; column <= 2; ++column)
         write_cell(highscore_table.at(row + 1, column), highscore_table.at(row, column));
@@ -58,8 +60,10 @@ void draw_end_screen(int end_reason) {
 } // namespace
 
 int32_t final_score(int32_t score) {
-  if (difficulty == difficulty_easy) return score / 2;
-  if (difficulty == difficulty_hard) return static_cast<int32_t>(uint32_t(score) * 2u);
+  if (difficulty == difficulty_easy)
+    return score / 2;
+  if (difficulty == difficulty_hard)
+    return static_cast<int32_t>(uint32_t(score) * 2u);
   return score;
 }
 
@@ -68,9 +72,11 @@ void end_of_game(int end_reason) {
   select_page(2);
   show_pcx("ENDE.PCX");
   show_page(2);
-  if (enter_high_score(points)) write_high_scores();
+  if (enter_high_score(points))
+    write_high_scores();
   draw_end_screen(end_reason);
-  for (int k = 0; k < 6; ++k) slot_takings[k] = slot_costs[k] = 0;
+  for (int k = 0; k < 6; ++k)
+    slot_takings[k] = slot_costs[k] = 0;
   for (const Saved_range& r : saved_ranges)
     for (int row = r.first_row; row <= r.last_row; ++row)
       for (int column = r.first_column; column <= r.last_column; ++column)

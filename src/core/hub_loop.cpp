@@ -11,8 +11,9 @@ namespace {
 
 int32_t hour_start = 0; // clock reading at which the current game hour began
 
-const char* const month_names[12] = {"Januar", "Februar", "Maerz",     "April",   "Mai",      "Juni",
-                                     "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
+const char* const month_names[12] = {"Januar",    "Februar", "Maerz",    "April",
+                                     "Mai",       "Juni",    "Juli",     "August",
+                                     "September", "Oktober", "November", "Dezember"};
 const char* const weekday_names[7] = {"Montag",  "Dienstag", "Mittwoch", "Donnerstag",
                                       "Freitag", "Samstag",  "Sonntag"};
 
@@ -23,7 +24,8 @@ struct Speed_step {
   int mark_x;
 };
 const Speed_step speed_steps[6] = {
-    {-1000000, 0, 162}, {162, 500, 173}, {174, 200, 184}, {185, 100, 194}, {195, 50, 205}, {206, 20, 216},
+    {-1000000, 0, 162}, {162, 500, 173}, {174, 200, 184},
+    {185, 100, 194},    {195, 50, 205},  {206, 20, 216},
 };
 
 // Left and right ends of the status bar's boxes: points, cash, loan, planned costs.
@@ -34,13 +36,15 @@ void draw_speed_mark(int32_t length) {
   draw_line(162, 205, 218, 205);
   set_colour(6, -1);
   for (const Speed_step& s : speed_steps)
-    if (s.length == length) draw_line(s.mark_x, 205, s.mark_x + 2, 205);
+    if (s.length == length)
+      draw_line(s.mark_x, 205, s.mark_x + 2, 205);
 }
 
 void set_speed(int x) {
   const Speed_step* chosen = &speed_steps[0];
   for (const Speed_step& s : speed_steps)
-    if (x >= s.x_from) chosen = &s;
+    if (x >= s.x_from)
+      chosen = &s;
   hour_length = chosen->length;
   draw_speed_mark(hour_length);
   poll_input(0);
@@ -59,7 +63,8 @@ void draw_hour() {
 void restore_film_wall_end() {
   for (int row = 0; row < 91; ++row)
     std::memcpy(page1.pixels + (66 + row) * 640 + 596, film_wall + row * 456 + 412, 44);
-  if (shown_page != nullptr) update_screen(shown_page->pixels, 596, 66, 44, 91);
+  if (shown_page != nullptr)
+    update_screen(shown_page->pixels, 596, 66, 44, 91);
 }
 
 void next_weekday() {
@@ -72,8 +77,10 @@ void next_weekday() {
 }
 
 bool month_ends(int d, int m) {
-  if (m == 2) return d == 29;
-  if (m == 4 || m == 6 || m == 9 || m == 11) return d == 31;
+  if (m == 2)
+    return d == 29;
+  if (m == 4 || m == 6 || m == 9 || m == 11)
+    return d == 31;
   return d == 32;
 }
 
@@ -84,7 +91,8 @@ void midnight() {
     end_of_game(2);
   else if (money > 1000000000)
     end_of_game(3);
-  if (game_over) return;
+  if (game_over)
+    return;
   day += 1;
   draw_status_bar();
   next_weekday();
@@ -93,7 +101,8 @@ void midnight() {
     month += 1;
     next_month();
   }
-  if (month != month_before) monthly_update();
+  if (month != month_before)
+    monthly_update();
   hour = 7;
   draw_hour();
   dissolve_date();
@@ -104,10 +113,13 @@ void midnight() {
 void next_hour() {
   hour += 1;
   hour_start = clock_ticks();
-  if (hour == 24) hour = 0;
+  if (hour == 24)
+    hour = 0;
   draw_hour();
-  if (hour == 13 || hour == 16 || hour == 19 || hour == 22) restore_film_wall_end();
-  if (hour == 0) midnight();
+  if (hour == 13 || hour == 16 || hour == 19 || hour == 22)
+    restore_film_wall_end();
+  if (hour == 0)
+    midnight();
 }
 
 void enter_hub() {
@@ -132,12 +144,14 @@ void hub_loop() {
     random_seed = static_cast<int32_t>(uint32_t(random_seed) + uint32_t(clock_ticks()));
     if (hour_length > 0 && clock_ticks() - hour_start > hour_length) {
       next_hour();
-      if (game_over) return;
+      if (game_over)
+        return;
     }
     poll_input(0);
     take_click_position();
     const int x = click_x, y = click_y;
-    if (current_mouse_buttons() == 1 && x > 150 && x < 230 && y > 197 && y < 214) set_speed(x);
+    if (current_mouse_buttons() == 1 && x > 150 && x < 230 && y > 197 && y < 214)
+      set_speed(x);
   }
 }
 
@@ -153,13 +167,16 @@ void next_month() {
 
 void monthly_update() {
   interest_rate = interest_rate - 1 + random(2);
-  if (interest_rate < 13) interest_rate = 13;
-  if (interest_rate > 22) interest_rate = 22;
+  if (interest_rate < 13)
+    interest_rate = 13;
+  if (interest_rate > 22)
+    interest_rate = 22;
   if (loan_months > 0) {
     money -= loan_instalment;
     loan_months -= 1;
   }
-  if (loan_months == 0) loan_instalment = 0;
+  if (loan_months == 0)
+    loan_instalment = 0;
 }
 
 void dissolve_date() {
@@ -170,7 +187,8 @@ void dissolve_date() {
     put_pixel(219 + a, 179 + b);
     put_pixel(218 + a, 180 + b);
     put_pixel(219 + a, 180 + b);
-    if (draw_page == shown_page) update_screen(draw_page->pixels, 218 + a, 179 + b, 2, 2);
+    if (draw_page == shown_page)
+      update_screen(draw_page->pixels, 218 + a, 179 + b, 2, 2);
   }
   draw_date();
 }
@@ -208,25 +226,30 @@ void draw_status_bar() {
 
 void compute_planned_costs() {
   int64_t sum = 0;
-  for (int row = 1; row <= 10; ++row) sum += int64_t(cell_number(crew_table.at(row, 2))) * 50;
+  for (int row = 1; row <= 10; ++row)
+    sum += int64_t(cell_number(crew_table.at(row, 2))) * 50;
   sum += cell_number(crew_table.at(11, 2));
   sum += int64_t(cell_number(production_table.at(19))) * 50;
   sum += int64_t(cell_number(crew_table.at(12, 2))) * cell_number(crew_table.at(13, 1));
-  if (crew_table.at(1, 1)[0] != 0) sum += 450000;
+  if (crew_table.at(1, 1)[0] != 0)
+    sum += 450000;
   sum += cell_number(production_table.at(17));
   sum += cell_number(production_table.at(18));
   planned_costs = static_cast<int32_t>(sum);
-  if (cell_number(studio_table.at(1)) > 0) planned_costs = 0;
+  if (cell_number(studio_table.at(1)) > 0)
+    planned_costs = 0;
 }
 
 void draw_film_wall() {
   select_page(1);
   for (int row = 0; row < 91; ++row)
     std::memcpy(page1.pixels + (66 + row) * 640 + 184, film_wall + row * 456, 456);
-  if (shown_page == &page1) update_screen(page1.pixels, 184, 66, 456, 91);
+  if (shown_page == &page1)
+    update_screen(page1.pixels, 184, 66, 456, 91);
   select_font(1);
   for (int k = 1; k <= 5; ++k) {
-    if (cinema_table.at(k, 1)[0] == 0) continue;
+    if (cinema_table.at(k, 1)[0] == 0)
+      continue;
     const int y = 79 + 19 * (k - 1);
     draw_text_centred_outline(upper_case(cinema_table.at(k, 1)), y, 5, 8, 350);
     char weeks[cell_size + 4];

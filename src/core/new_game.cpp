@@ -14,14 +14,15 @@ int frame_colour_a = 0;
 int frame_colour_b = 0;
 
 struct Level_button {
-  int x;               // left edge of the button and its frame
+  int x; // left edge of the button and its frame
   const int32_t* level;
 };
 const Level_button level_buttons[3] = {
     {120, &difficulty_easy}, {280, &difficulty_normal}, {440, &difficulty_hard}};
 
 void draw_level_buttons() {
-  for (int i = 0; i < 3; ++i) draw_picture(level_buttons[i].x, 371, i + 1);
+  for (int i = 0; i < 3; ++i)
+    draw_picture(level_buttons[i].x, 371, i + 1);
 }
 
 void frame_level_button(int x) {
@@ -73,7 +74,8 @@ void enter_save_directory() {
       scratch_text[length++] = '\\';
       scratch_text[length] = 0;
     }
-    if (length > 99) continue; // longer than a path prefix can hold: asked again
+    if (length > 99)
+      continue; // longer than a path prefix can hold: asked again
     copy_text(save_path, sizeof save_path, scratch_text);
     copy_text(data_path, sizeof data_path, scratch_text);
     const int marker = open_game_file("ACT.MOV");
@@ -82,7 +84,8 @@ void enter_save_directory() {
       continue;
     }
     const int test = create_game_file("TEST.TST");
-    if (test >= 0 && close_file(test)) return;
+    if (test >= 0 && close_file(test))
+      return;
   }
 }
 
@@ -96,7 +99,8 @@ void enter_studio_name() {
   restore_area();
   free_picture(0);
   set_text_background(0);
-  copy_text(studio_name, sizeof studio_name, scratch_text[0] != 0 ? scratch_text : "Korvan Studios");
+  copy_text(studio_name, sizeof studio_name,
+            scratch_text[0] != 0 ? scratch_text : "Korvan Studios");
   clear_entry_field();
   draw_text_centred_shadow(studio_name, 184, 0, 1, 314);
 }

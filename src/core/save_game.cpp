@@ -6,7 +6,8 @@
 
 namespace {
 
-int32_t* const calendar_numbers[] = {&money, &points, &hour, &day, &month, &year, &hour_length, &difficulty};
+int32_t* const calendar_numbers[] = {&money, &points, &hour,        &day,
+                                     &month, &year,   &hour_length, &difficulty};
 int32_t* const money_numbers[] = {&returns_next,  &planned_costs,   &current_film,
                                   &interest_rate, &loan_instalment, &loan_months};
 
@@ -24,10 +25,12 @@ void write_number(int handle, int32_t value) {
 
 void write_state(int handle) {
   write_field(handle, studio_name);
-  for (int32_t* v : calendar_numbers) write_number(handle, *v);
+  for (int32_t* v : calendar_numbers)
+    write_number(handle, *v);
   write_field(handle, weekday_name);
   write_field(handle, month_name);
-  for (int32_t* v : money_numbers) write_number(handle, *v);
+  for (int32_t* v : money_numbers)
+    write_number(handle, *v);
   for (int k = 1; k <= 5; ++k) {
     write_number(handle, slot_takings[k]);
     write_number(handle, slot_costs[k]);
@@ -41,12 +44,15 @@ void write_state(int handle) {
 // Returns 0, changing nothing, when the file cannot be read at all.
 int read_state(int handle) {
   char first[sizeof studio_name];
-  if (!read_field(handle, first, sizeof first)) return 0;
+  if (!read_field(handle, first, sizeof first))
+    return 0;
   write_cell(studio_name, first);
-  for (int32_t* v : calendar_numbers) read_number(handle, v);
+  for (int32_t* v : calendar_numbers)
+    read_number(handle, v);
   read_field(handle, weekday_name, sizeof weekday_name);
   read_field(handle, month_name, sizeof month_name);
-  for (int32_t* v : money_numbers) read_number(handle, v);
+  for (int32_t* v : money_numbers)
+    read_number(handle, v);
   for (int k = 1; k <= 5; ++k) {
     read_number(handle, &slot_takings[k]);
     read_number(handle, &slot_costs[k]);
@@ -63,7 +69,8 @@ int read_state(int handle) {
 int save_game(int slot) {
   const char* name = slot_file(slot);
   const int handle = name != nullptr ? create_game_file(name) : -1;
-  if (handle < 0) return 0;
+  if (handle < 0)
+    return 0;
   write_state(handle);
   return close_file(handle);
 }
@@ -71,16 +78,19 @@ int save_game(int slot) {
 int load_game(int slot) {
   const char* name = slot_file(slot);
   const int handle = name != nullptr ? open_game_file(name) : -1;
-  if (handle < 0) return 0;
+  if (handle < 0)
+    return 0;
   const int result = read_state(handle);
   close_file(handle);
-  if (result) draw_film_wall(); // the hub shows the loaded halls
+  if (result)
+    draw_film_wall(); // the hub shows the loaded halls
   return result;
 }
 
 int dump_game_state_file(const char* host_path) {
   const int handle = create_host_file(host_path);
-  if (handle < 0) return 0;
+  if (handle < 0)
+    return 0;
   write_state(handle);
   return close_file(handle);
 }

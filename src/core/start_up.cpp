@@ -23,16 +23,20 @@ int ask(const char* line0, const char* line1) {
       console_write("\n");
       return -1;
     }
-    if (read == 1 && (reply == 0 || reply == 1)) return reply;
+    if (read == 1 && (reply == 0 || reply == 1))
+      return reply;
   }
 }
 
 void ask_sound_device() {
-  const int card = ask("0 ein,wenn Sie keine Soundkarte haben\n", "1 ein,wenn Sie eine Soundkarte haben\n");
+  const int card =
+      ask("0 ein,wenn Sie keine Soundkarte haben\n", "1 ein,wenn Sie eine Soundkarte haben\n");
   sound_enabled = card == 1 ? 1 : 0;
-  if (!sound_enabled) return;
+  if (!sound_enabled)
+    return;
   const int kind = ask("0 ein,wenn Sie SoundBlaster haben\n", "1 ein,wenn Sie MIDI haben\n");
-  if (kind < 0) sound_enabled = 0;
+  if (kind < 0)
+    sound_enabled = 0;
   sound_port = kind == 1 ? 0x330 : 0;
 }
 
@@ -45,7 +49,8 @@ void set_up_mouse() {
 
 // Reads rows 1..last of columns 1 and 2 of a table, field by field.
 void read_pairs(int handle, Table& table, int last) {
-  if (handle < 0) return;
+  if (handle < 0)
+    return;
   for (int row = 1; row <= last; ++row) {
     read_field(handle, table.at(row, 1));
     read_field(handle, table.at(row, 2));
@@ -60,7 +65,8 @@ void show_intro_picture(const char* name) {
   const int32_t shown = clock_ticks();
   while (clock_ticks() - shown < 700) {
     poll_input(0);
-    if (mouse_buttons & 3) break;
+    if (mouse_buttons & 3)
+      break;
   }
 }
 
@@ -83,8 +89,10 @@ void load_high_scores() {
 
 int start_up() {
   const int32_t t0 = clock_ticks();
-  while (clock_ticks() - t0 < 210) idle();
-  if (!vesa_init()) return 0;
+  while (clock_ticks() - t0 < 210)
+    idle();
+  if (!vesa_init())
+    return 0;
 
   set_quit_handler(shut_down);
   if (const char* message = reserve_buffers()) {

@@ -34,10 +34,10 @@ struct Carving {
   int rows, columns, first_row;
 };
 const Carving carvings[] = {
-    {&rental_table, 71, 8, 0},    {&archive_table, 52, 8, 0},  {&cinema_table, 6, 20, 0},
-    {&returns_table, 21, 3, 0},   {&list_buffer, 281, 4, 0},   {&production_table, 24, 1, 0},
-    {&crew_table, 14, 3, 0},      {&studio_table, 5, 1, 0},    {&project_table, 4, 1, 0},
-    {&film_table, 11, 45, 0},     {&charts_table, 13, 4, 0},   {&alltime_table, 26, 3, 0},
+    {&rental_table, 71, 8, 0},    {&archive_table, 52, 8, 0}, {&cinema_table, 6, 20, 0},
+    {&returns_table, 21, 3, 0},   {&list_buffer, 281, 4, 0},  {&production_table, 24, 1, 0},
+    {&crew_table, 14, 3, 0},      {&studio_table, 5, 1, 0},   {&project_table, 4, 1, 0},
+    {&film_table, 11, 45, 0},     {&charts_table, 13, 4, 0},  {&alltime_table, 26, 3, 0},
     {&highscore_table, 11, 3, 0}, {&script_offer, 6, 1, -1},
 };
 
@@ -47,9 +47,9 @@ char spare_cell[cell_size]; // what an index outside a table reaches
 } // namespace
 
 const Saved_range saved_ranges[10] = {
-    {&archive_table, 1, 50, 0, 7},  {&cinema_table, 1, 5, 0, 19},  {&returns_table, 1, 20, 1, 2},
-    {&production_table, 1, 23, 0, 0}, {&crew_table, 1, 13, 1, 2}, {&studio_table, 1, 4, 0, 0},
-    {&project_table, 1, 3, 0, 0},   {&film_table, 1, 10, 1, 44},   {&charts_table, 1, 12, 1, 3},
+    {&archive_table, 1, 50, 0, 7},    {&cinema_table, 1, 5, 0, 19}, {&returns_table, 1, 20, 1, 2},
+    {&production_table, 1, 23, 0, 0}, {&crew_table, 1, 13, 1, 2},   {&studio_table, 1, 4, 0, 0},
+    {&project_table, 1, 3, 0, 0},     {&film_table, 1, 10, 1, 44},  {&charts_table, 1, 12, 1, 3},
     {&alltime_table, 1, 25, 1, 2},
 };
 
@@ -83,18 +83,21 @@ const char* reserve_buffers() {
   page2_pixels = static_cast<uint8_t*>(reserve_memory(page_pixels_size));
   page1_palette = static_cast<uint8_t*>(reserve_memory(768));
   page2_palette = static_cast<uint8_t*>(reserve_memory(768));
-  if (film_wall == nullptr) return "Kann FilmWand Speicher nicht allocieren !\n";
+  if (film_wall == nullptr)
+    return "Kann FilmWand Speicher nicht allocieren !\n";
   if (page1_pixels == nullptr || page2_pixels == nullptr || page1_palette == nullptr ||
       page2_palette == nullptr)
     return "Kann Screen Speicher nicht allocieren !\n";
-  if (picture_memory == nullptr) return "Kann Block Speicher nicht allocieren !\n";
-  if (cell_pool == nullptr) return "Kann Variablen Speicher nicht allocieren !\n";
+  if (picture_memory == nullptr)
+    return "Kann Block Speicher nicht allocieren !\n";
+  if (cell_pool == nullptr)
+    return "Kann Variablen Speicher nicht allocieren !\n";
   return nullptr;
 }
 
 void release_memory() {
-  for (uint8_t** block : {&page1_pixels, &page2_pixels, &page1_palette, &page2_palette,
-                          &picture_memory}) {
+  for (uint8_t** block :
+       {&page1_pixels, &page2_pixels, &page1_palette, &page2_palette, &picture_memory}) {
     release_block(*block);
     *block = nullptr;
   }
@@ -103,7 +106,8 @@ void release_memory() {
   cell_pool = nullptr;
   release_block(film_wall);
   film_wall = nullptr;
-  for (const Carving& c : carvings) *c.table = Table{};
+  for (const Carving& c : carvings)
+    *c.table = Table{};
 }
 
 void carve_cell_pool() {
@@ -146,7 +150,8 @@ void set_start_values() {
 }
 
 void reset_game_state() {
-  if (cell_pool == nullptr && reserve_buffers() != nullptr) return;
+  if (cell_pool == nullptr && reserve_buffers() != nullptr)
+    return;
   carve_cell_pool();
   std::memset(picture_memory, 0, picture_memory_size);
   reset_pictures();
@@ -157,7 +162,8 @@ void reset_game_state() {
   text_buffer[0] = 0;
   std::snprintf(data_path, sizeof data_path, "DATA\\");
   save_path[0] = 0;
-  for (int k = 0; k < 6; ++k) slot_takings[k] = slot_costs[k] = 0;
+  for (int k = 0; k < 6; ++k)
+    slot_takings[k] = slot_costs[k] = 0;
   set_start_values();
   reset_text_helpers();
 }

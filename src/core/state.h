@@ -6,7 +6,7 @@
 #include <cstdint>
 
 // --- cells and tables ---
-constexpr int cell_size = 80;       // bytes of a text cell, 79 characters at most
+constexpr int cell_size = 80; // bytes of a text cell, 79 characters at most
 constexpr int cell_pool_cells = 3030;
 
 // A table is a block of cell pointers, row-major, rows x columns. Rows are
@@ -47,30 +47,30 @@ void write_cell(char* cell, int32_t value);
 int32_t cell_number(const char* cell); // text_to_int of the cell
 
 // --- scalars ---
-extern int32_t money;             // cash in DM
-extern int32_t points;            // score points
-extern int32_t hour;              // 7..23 and 0
-extern int32_t day;               // 1..31
-extern int32_t month;             // 1..12
-extern int32_t year;              // the game ends at the first midnight of 2005
-extern int32_t hour_length;       // clock ticks per game hour; 0 = paused
-extern int32_t difficulty;        // one of the three levels below
-extern int32_t difficulty_easy;   // 80
-extern int32_t difficulty_normal; // 120
-extern int32_t difficulty_hard;   // 150
-extern int32_t returns_next;      // next row of returns_table, 1..20
-extern int32_t planned_costs;     // production costs already committed
-extern int32_t current_film;      // row of film_table of the latest production; 0 before the first
-extern int32_t interest_rate;     // base interest rate of a loan in percent
-extern int32_t loan_instalment;   // monthly instalment of the running loan
-extern int32_t loan_months;       // instalments still to pay
-extern int32_t bank_visits;       // bank visit counter (not saved)
-extern int32_t show_daily_stats;  // 1 = the daily statistics screen at midnight (not saved)
+extern int32_t money;              // cash in DM
+extern int32_t points;             // score points
+extern int32_t hour;               // 7..23 and 0
+extern int32_t day;                // 1..31
+extern int32_t month;              // 1..12
+extern int32_t year;               // the game ends at the first midnight of 2005
+extern int32_t hour_length;        // clock ticks per game hour; 0 = paused
+extern int32_t difficulty;         // one of the three levels below
+extern int32_t difficulty_easy;    // 80
+extern int32_t difficulty_normal;  // 120
+extern int32_t difficulty_hard;    // 150
+extern int32_t returns_next;       // next row of returns_table, 1..20
+extern int32_t planned_costs;      // production costs already committed
+extern int32_t current_film;       // row of film_table of the latest production; 0 before the first
+extern int32_t interest_rate;      // base interest rate of a loan in percent
+extern int32_t loan_instalment;    // monthly instalment of the running loan
+extern int32_t loan_months;        // instalments still to pay
+extern int32_t bank_visits;        // bank visit counter (not saved)
+extern int32_t show_daily_stats;   // 1 = the daily statistics screen at midnight (not saved)
 extern int32_t show_weekly_charts; // 1 = the weekly charts screen (not saved)
-extern int32_t game_over;         // set by end_of_game; the hub loop then ends (not saved)
+extern int32_t game_over;          // set by end_of_game; the hub loop then ends (not saved)
 extern int32_t staff_weeks_elapsed; // weekly runs since the agent refreshed staff (not saved)
-extern int32_t slot_takings[6];   // ticket takings of show slot 1..5 today
-extern int32_t slot_costs[6];     // running costs of show slot 1..5 today
+extern int32_t slot_takings[6];     // ticket takings of show slot 1..5 today
+extern int32_t slot_costs[6];       // running costs of show slot 1..5 today
 
 // --- text variables ---
 extern char studio_name[80];   // the player's studio
@@ -85,10 +85,10 @@ extern char text_buffer[256];  // formatting buffer for drawn texts and written 
 constexpr size_t picture_memory_size = 600000;
 constexpr size_t film_wall_size = 41496; // 456 x 91 pixels of the hub picture
 constexpr size_t page_pixels_size = 640 * 480;
-extern char* cell_pool;           // 3030 cells of 80 bytes
-extern uint8_t* picture_memory;   // pictures stacked from the start, scratch above
-extern uint8_t* picture_top;      // first free byte of picture memory
-extern uint8_t* film_wall;        // copy of the hub's film wall
+extern char* cell_pool;         // 3030 cells of 80 bytes
+extern uint8_t* picture_memory; // pictures stacked from the start, scratch above
+extern uint8_t* picture_top;    // first free byte of picture memory
+extern uint8_t* film_wall;      // copy of the hub's film wall
 extern uint8_t* page1_pixels;
 extern uint8_t* page2_pixels;
 extern uint8_t* page1_palette;

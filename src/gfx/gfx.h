@@ -8,37 +8,32 @@
 #include "platform/cp437.h"
 
 // --- texts: the game's literals are UTF-8 in the source, code page 437 at run time ---
-template <size_t N>
-struct Utf8_text {
+template <size_t N> struct Utf8_text {
   char bytes[N]{};
   consteval Utf8_text(const char (&text)[N]) {
-    for (size_t i = 0; i < N; ++i) bytes[i] = text[i];
+    for (size_t i = 0; i < N; ++i)
+      bytes[i] = text[i];
   }
 };
 
-template <size_t N>
-struct Dos_text {
-  char bytes[N]{};
-};
+template <size_t N> struct Dos_text { char bytes[N]{}; };
 
-template <Utf8_text S>
-consteval auto convert_to_dos() {
+template <Utf8_text S> consteval auto convert_to_dos() {
   Dos_text<sizeof S.bytes> out{};
   size_t pos = 0, n = 0;
   while (S.bytes[pos] != 0) {
     const int b = cp437_from_unicode(decode_utf8(S.bytes, &pos));
-    if (b < 0) throw "character missing in code page 437";
+    if (b < 0)
+      throw "character missing in code page 437";
     out.bytes[n++] = static_cast<char>(b);
   }
   return out;
 }
 
-template <Utf8_text S>
-inline constexpr auto dos_text_storage = convert_to_dos<S>();
+template <Utf8_text S> inline constexpr auto dos_text_storage = convert_to_dos<S>();
 
 // "für"_dos is the code page 437 text f, 0x81, r.
-template <Utf8_text S>
-consteval const char* operator""_dos() {
+template <Utf8_text S> consteval const char* operator""_dos() {
   return dos_text_storage<S>.bytes;
 }
 
@@ -50,9 +45,9 @@ constexpr size_t max_file_size = 3000000;
 int host_path(const char* prefix, const char* name, char* out, size_t capacity);
 int open_data_file(const char* name);
 int open_game_file(const char* name);
-int create_game_file(const char* name);       // written to a temporary file ...
-int create_host_file(const char* path);       // (the same for a host path)
-int close_file(int handle);                   // ... which closing puts in place; 1 ok, 0 failed
+int create_game_file(const char* name); // written to a temporary file ...
+int create_host_file(const char* path); // (the same for a host path)
+int close_file(int handle);             // ... which closing puts in place; 1 ok, 0 failed
 int load_file(const char* name, uint8_t* buffer, size_t capacity); // 1 read, 0 missing or too large
 int read_field(int handle, char* buffer, size_t capacity = 80);
 int read_number(int handle, int32_t* value);
@@ -75,8 +70,8 @@ void reset_text_helpers(); // seed and field reader back to their start
 
 // --- music ---
 constexpr size_t music_buffer_size = 10000;
-extern int sound_enabled;   // 1 with a sound card whose title music loaded
-extern int sound_port;      // 0 SoundBlaster, 0x330 MIDI
+extern int sound_enabled; // 1 with a sound card whose title music loaded
+extern int sound_port;    // 0 SoundBlaster, 0x330 MIDI
 extern uint8_t music_buffer[music_buffer_size];
 extern int current_track;   // track in the buffer, -1 none
 extern int music_playing;   // 1 while the kit plays the buffer
@@ -134,13 +129,14 @@ void copy_to_video(const uint8_t* pixels, int x, int y, int w, int h);
 
 // --- fonts ---
 struct Font {
-  int32_t first_code;     // code of glyph 0
-  int32_t height;         // rows of every glyph
-  int32_t fixed_advance;  // pen advance without an advance table
-  int32_t baseline;       // glyph rows above the text position
-  const uint8_t* bitmap;  // the glyph strip: height rows of row_bytes bytes (16-bit LE words, MSB leftmost)
+  int32_t first_code;    // code of glyph 0
+  int32_t height;        // rows of every glyph
+  int32_t fixed_advance; // pen advance without an advance table
+  int32_t baseline;      // glyph rows above the text position
+  const uint8_t*
+      bitmap; // the glyph strip: height rows of row_bytes bytes (16-bit LE words, MSB leftmost)
   int32_t row_bytes;
-  const uint32_t* glyphs; // per glyph: first strip column << 16 | width
+  const uint32_t* glyphs;   // per glyph: first strip column << 16 | width
   const uint16_t* advances; // per glyph, or nullptr
   const int16_t* x_offsets; // per glyph, or nullptr
   int32_t glyph_count;

@@ -14,11 +14,26 @@ namespace {
 
 constexpr int cursor_w = 10, cursor_h = 16;
 // "." transparent, "W" colour 1, "G" colour 2; the hot spot is the top-left pixel.
+// clang-format off
 constexpr const char* cursor_image[cursor_h] = {
-    "G.........", "GG........", "GWG.......", "GWWG......", "GWWWG.....", "GWWWWG....",
-    "GWWWWWG...", "GGWWWWWG..", ".GWWWWWWG.", ".GWWWWWWGG", ".GWWWWWGG.", ".GWGGWWG..",
-    ".GGG.GWWG.", "......GWG.", "......GWWG", ".......GG.",
+    "G.........",
+    "GG........",
+    "GWG.......",
+    "GWWG......",
+    "GWWWG.....",
+    "GWWWWG....",
+    "GWWWWWG...",
+    "GGWWWWWG..",
+    ".GWWWWWWG.",
+    ".GWWWWWWGG",
+    ".GWWWWWGG.",
+    ".GWGGWWG..",
+    ".GGG.GWWG.",
+    "......GWG.",
+    "......GWWG",
+    ".......GG.",
 };
+// clang-format on
 uint8_t cursor_background[cursor_w * cursor_h];
 
 } // namespace
@@ -31,13 +46,16 @@ void mouse_callback(int buttons, int x, int y) {
 
 void poll_input(int force) {
   last_key = read_key();
-  if ((last_key >> 8) == 0x3B) toggle_title_music();
-  if ((last_key >> 8) == 0x3C) toggle_music();
+  if ((last_key >> 8) == 0x3B)
+    toggle_title_music();
+  if ((last_key >> 8) == 0x3C)
+    toggle_music();
   if (force == 0 && mouse_x == cursor_x && mouse_y == cursor_y) {
     idle(); // nothing moved: this is a waiting loop's pause
     return;
   }
-  if (shown_page == nullptr) return;
+  if (shown_page == nullptr)
+    return;
   if (force == 0) {
     cursor_x = mouse_x;
     cursor_y = mouse_y;
@@ -53,7 +71,8 @@ void poll_input(int force) {
         uint8_t& pixel = page[(y + row) * screen_width + x + col];
         cursor_background[row * cursor_w + col] = pixel;
         const char c = cursor_image[row][col];
-        if (c != '.') pixel = c == 'W' ? 1 : 2;
+        if (c != '.')
+          pixel = c == 'W' ? 1 : 2;
       }
     }
     if (force == 0) {
@@ -83,7 +102,8 @@ int wait_click() {
   click_x = mouse_x;
   click_y = mouse_y;
   const int buttons = mouse_buttons;
-  if (buttons == 2) click_x = click_y = 0;
+  if (buttons == 2)
+    click_x = click_y = 0;
   return buttons;
 }
 
@@ -110,17 +130,20 @@ int current_mouse_buttons() {
 
 int delay_ticks(int ticks) {
   const int32_t start = clock_ticks();
-  while (clock_ticks() - start < ticks) poll_input(0);
+  while (clock_ticks() - start < ticks)
+    poll_input(0);
   return clock_ticks() - start;
 }
 
 uint16_t read_key() {
-  if (key_waiting() && key_waiting()) return take_key();
+  if (key_waiting() && key_waiting())
+    return take_key();
   return 0;
 }
 
 void flush_keys() {
-  while (key_waiting()) take_key();
+  while (key_waiting())
+    take_key();
 }
 
 void reset_input() {

@@ -52,22 +52,28 @@ void draw_text_centred_outline(const char* text, int y, int outline, int colour,
 
 void format_thousands(int32_t value, char* out, size_t capacity) {
   char digits[16];
-  const int n = std::snprintf(digits, sizeof digits, "%lld", std::llabs(static_cast<long long>(value)));
+  const int n =
+      std::snprintf(digits, sizeof digits, "%lld", std::llabs(static_cast<long long>(value)));
   size_t k = 0;
   const auto put = [&](char c) {
-    if (k + 1 < capacity) out[k++] = c;
+    if (k + 1 < capacity)
+      out[k++] = c;
   };
-  if (value < 0) put('-');
+  if (value < 0)
+    put('-');
   for (int i = 0; i < n; ++i) {
-    if (i > 0 && (n - i) % 3 == 0) put('.');
+    if (i > 0 && (n - i) % 3 == 0)
+      put('.');
     put(digits[i]);
   }
-  if (capacity > 0) out[k] = 0;
+  if (capacity > 0)
+    out[k] = 0;
 }
 
 void draw_number_right(const char* number, int x_right, int y, int shadow, int colour) {
   const int32_t value = text_to_int(number);
-  if (value == 0) return;
+  if (value == 0)
+    return;
   char text[24];
   format_thousands(value, text, sizeof text);
   draw_text_right_shadow(text, x_right, y, shadow, colour);

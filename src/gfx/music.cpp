@@ -31,19 +31,24 @@ void stop_music() {
 } // namespace
 
 void play_track(int n) {
-  if (!sound_enabled || n == current_track || n < 0 || n > 27) return;
-  if (music_playing) kit_play(music_buffer, 0);
+  if (!sound_enabled || n == current_track || n < 0 || n > 27)
+    return;
+  if (music_playing)
+    kit_play(music_buffer, 0);
   music_playing = 0;
   current_track = -1;
-  if (!load_file(track_files[n], music_buffer, music_buffer_size)) return;
+  if (!load_file(track_files[n], music_buffer, music_buffer_size))
+    return;
   current_track = n;
-  if (music_off || (title_music_off && title_track(n))) return;
+  if (music_off || (title_music_off && title_track(n)))
+    return;
   kit_play(music_buffer, n == 1 ? 2 : 1);
   music_playing = 1;
 }
 
 void toggle_title_music() {
-  if (!sound_enabled) return;
+  if (!sound_enabled)
+    return;
   title_music_off = !title_music_off;
   if (title_music_off && title_track(current_track)) {
     stop_music();
@@ -54,7 +59,8 @@ void toggle_title_music() {
 }
 
 void toggle_music() {
-  if (!sound_enabled) return;
+  if (!sound_enabled)
+    return;
   music_off = !music_off;
   if (music_off && current_track >= 0) {
     stop_music();
@@ -65,7 +71,8 @@ void toggle_music() {
 }
 
 void start_title_music() {
-  if (!sound_enabled) return;
+  if (!sound_enabled)
+    return;
   if (!load_file("TITEL.DAT", music_buffer, music_buffer_size)) {
     sound_enabled = 0;
     return;
@@ -78,7 +85,8 @@ void start_title_music() {
 }
 
 void stop_sound_kit() {
-  if (!sound_enabled) return;
+  if (!sound_enabled)
+    return;
   kit_play(music_buffer, 0);
   kit_restore_timer();
   kit_shut_down();

@@ -29,7 +29,8 @@ Rect clip(int x, int y, int w, int h) {
 
 // The update rule: what was drawn into the shown page goes to the monitor.
 void touched(int x, int y, int w, int h) {
-  if (draw_page == shown_page) update_screen(draw_page->pixels, x, y, w, h);
+  if (draw_page == shown_page)
+    update_screen(draw_page->pixels, x, y, w, h);
 }
 
 void plot(int x, int y) {
@@ -38,7 +39,8 @@ void plot(int x, int y) {
 }
 
 void draw_slot(int x, int y, int slot, bool masked) {
-  if (slot < 0 || slot > 11 || picture_table[slot].data == nullptr) return;
+  if (slot < 0 || slot > 11 || picture_table[slot].data == nullptr)
+    return;
   const Picture_slot& p = picture_table[slot];
   const int px = x + p.x_offset, py = y + p.y_offset;
   const Rect r = clip(px, py, p.width, p.height);
@@ -50,9 +52,11 @@ void draw_slot(int x, int y, int slot, bool masked) {
       continue;
     }
     for (int i = 0; i < r.w; ++i)
-      if (src[i] != 0) dst[i] = src[i];
+      if (src[i] != 0)
+        dst[i] = src[i];
   }
-  if (r.w > 0 && r.h > 0) touched(r.x, r.y, r.w, r.h);
+  if (r.w > 0 && r.h > 0)
+    touched(r.x, r.y, r.w, r.h);
 }
 
 } // namespace
@@ -82,8 +86,10 @@ void set_up_pages() {
 }
 
 void select_page(int n) {
-  if (n == 1) draw_page = &page1;
-  if (n == 2) draw_page = &page2;
+  if (n == 1)
+    draw_page = &page1;
+  if (n == 2)
+    draw_page = &page2;
 }
 
 void show_page(int mode) {
@@ -102,7 +108,8 @@ void show_page(int mode) {
 
 void set_colour(int colour, int back_colour) {
   draw_page->colour = colour;
-  if (back_colour != -1) draw_page->back_colour = back_colour;
+  if (back_colour != -1)
+    draw_page->back_colour = back_colour;
 }
 
 void set_text_background(int flag) {
@@ -135,7 +142,8 @@ void draw_line(int x1, int y1, int x2, int y2) {
     }
   }
   const Rect r = clip(std::min(x1, x2), std::min(y1, y2), dx + 1, dy + 1);
-  if (r.w > 0 && r.h > 0) touched(r.x, r.y, r.w, r.h);
+  if (r.w > 0 && r.h > 0)
+    touched(r.x, r.y, r.w, r.h);
 }
 
 void draw_rect(int x1, int y1, int x2, int y2) {
@@ -146,7 +154,8 @@ void draw_rect(int x1, int y1, int x2, int y2) {
 }
 
 void fill_rect(int x1, int y1, int x2, int y2) {
-  if (x1 > x2 || y1 > y2) return; // reversed corners name no rectangle
+  if (x1 > x2 || y1 > y2)
+    return; // reversed corners name no rectangle
   const Rect r = clip(x1, y1, x2 - x1 + 1, y2 - y1 + 1);
   uint8_t* first = draw_page->pixels + r.y * screen_width + r.x;
   if (r.w == screen_width) // whole rows lie one after another: one fill
@@ -154,7 +163,8 @@ void fill_rect(int x1, int y1, int x2, int y2) {
   else
     for (int row = 0; row < r.h; ++row)
       std::memset(first + row * screen_width, draw_page->colour & 0xFF, size_t(r.w));
-  if (r.w > 0 && r.h > 0) touched(r.x, r.y, r.w, r.h);
+  if (r.w > 0 && r.h > 0)
+    touched(r.x, r.y, r.w, r.h);
 }
 
 void clear_page(int colour) {
@@ -187,22 +197,27 @@ void save_area(int x, int y, int w, int h) {
 
 void restore_area() {
   const Picture_slot& s = picture_table[0];
-  if (s.data == nullptr) return;
+  if (s.data == nullptr)
+    return;
   for (int row = 0; row < s.height; ++row)
     std::memcpy(draw_page->pixels + (s.y_offset + row) * screen_width + s.x_offset,
                 s.data + size_t(row) * size_t(s.width), size_t(s.width));
-  if (s.width > 0 && s.height > 0) touched(s.x_offset, s.y_offset, s.width, s.height);
+  if (s.width > 0 && s.height > 0)
+    touched(s.x_offset, s.y_offset, s.width, s.height);
 }
 
 void set_scroll_area(int index, int x1, int y1, int x2, int y2, int step) {
-  if (index >= 0 && index <= 10) scroll_table[index] = Scroll_area{x1, y1, x2, y2, step};
+  if (index >= 0 && index <= 10)
+    scroll_table[index] = Scroll_area{x1, y1, x2, y2, step};
 }
 
 void scroll_area(int index) {
-  if (index < 0 || index > 10) return;
+  if (index < 0 || index > 10)
+    return;
   const Scroll_area& a = scroll_table[index];
   const Rect r = clip(a.x1, a.y1, a.x2 - a.x1, a.y2 - a.y1);
-  if (r.w <= 0 || r.h <= 0) return;
+  if (r.w <= 0 || r.h <= 0)
+    return;
   const int shift = std::abs(a.step);
   uint8_t* top = draw_page->pixels + r.y * screen_width + r.x;
   if (a.step < 0) {

@@ -8,8 +8,8 @@
 namespace {
 
 constexpr uint8_t interface_colours[10][3] = {
-    {0, 0, 0},   {63, 63, 63}, {47, 47, 47}, {32, 32, 32}, {16, 16, 16},
-    {63, 0, 0},  {0, 63, 0},   {0, 0, 63},   {63, 63, 0},  {0, 0, 0},
+    {0, 0, 0},  {63, 63, 63}, {47, 47, 47}, {32, 32, 32}, {16, 16, 16},
+    {63, 0, 0}, {0, 63, 0},   {0, 0, 63},   {63, 63, 0},  {0, 0, 0},
 };
 
 // 64 times the faded value of every palette byte.
@@ -35,20 +35,24 @@ void set_interface_colours(uint8_t* palette) {
 
 void set_palette(const uint8_t* entries, int first, int count) {
   wait_retrace();
-  if (clamp_range(&first, &count)) std::memcpy(colour_table + 3 * first, entries, size_t(3 * count));
+  if (clamp_range(&first, &count))
+    std::memcpy(colour_table + 3 * first, entries, size_t(3 * count));
 }
 
 void fade_out(int waits, int first, int count) {
-  if (!clamp_range(&first, &count)) return;
+  if (!clamp_range(&first, &count))
+    return;
   const int lo = 3 * first, hi = 3 * (first + count);
   if (waits == 0) {
     std::memset(colour_table + lo, 0, size_t(hi - lo));
     return;
   }
   const uint8_t* base = shown_palette();
-  for (int i = 0; i < 768; ++i) fade_work[i] = int16_t(base[i] * 64);
+  for (int i = 0; i < 768; ++i)
+    fade_work[i] = int16_t(base[i] * 64);
   for (int step = 0; step < 64; ++step) {
-    for (int w = 0; w < waits; ++w) wait_retrace();
+    for (int w = 0; w < waits; ++w)
+      wait_retrace();
     for (int i = lo; i < hi; ++i) {
       fade_work[i] = int16_t(fade_work[i] - base[i]);
       colour_table[i] = uint8_t(fade_work[i] >> 6);
@@ -57,7 +61,8 @@ void fade_out(int waits, int first, int count) {
 }
 
 void fade_in(int waits, int first, int count, const uint8_t* palette) {
-  if (!clamp_range(&first, &count)) return;
+  if (!clamp_range(&first, &count))
+    return;
   const int lo = 3 * first, hi = 3 * (first + count);
   const uint8_t* target = palette != nullptr ? palette : shown_palette();
   if (waits == 0) {
@@ -65,7 +70,8 @@ void fade_in(int waits, int first, int count, const uint8_t* palette) {
   } else {
     std::memset(fade_work, 0, sizeof fade_work);
     for (int step = 0; step < 64; ++step) {
-      for (int w = 0; w < waits; ++w) wait_retrace();
+      for (int w = 0; w < waits; ++w)
+        wait_retrace();
       for (int i = lo; i < hi; ++i) {
         fade_work[i] = int16_t(fade_work[i] + target[i]);
         colour_table[i] = uint8_t(fade_work[i] >> 6);

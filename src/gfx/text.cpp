@@ -21,24 +21,24 @@ uint8_t iso_code(uint8_t c) {
   }
 }
 
-const Font &current_font() {
+const Font& current_font() {
   return draw_page->font != nullptr ? *draw_page->font : fonts[0];
 }
 
 // A code the font has no glyph for (below first_code in a font of fewer than
 // 256 glyphs) is shown as the glyph of code 127, the font's empty box.
-int glyph_index(const Font &f, char c) {
+int glyph_index(const Font& f, char c) {
   const int index = (iso_code(static_cast<uint8_t>(c)) - f.first_code) & 255;
   return index < f.glyph_count ? index : (127 - f.first_code) & 255;
 }
 
-int advance(const Font &f, int index) {
+int advance(const Font& f, int index) {
   return f.advances != nullptr ? f.advances[index] : f.fixed_advance;
 }
 
 // Strip pixels from column c on, leftmost in the top bit; at least 33 are valid.
-uint64_t strip_bits(const Font &f, int row, int c) {
-  const uint8_t *line = f.bitmap + row * f.row_bytes;
+uint64_t strip_bits(const Font& f, int row, int c) {
+  const uint8_t* line = f.bitmap + row * f.row_bytes;
   const int words = f.row_bytes / 2;
   uint64_t bits = 0;
   for (int w = c / 16; w < c / 16 + 3; ++w) {
@@ -48,7 +48,7 @@ uint64_t strip_bits(const Font &f, int row, int c) {
   return bits << (16 + c % 16);
 }
 
-void draw_glyph(const Font &f, int index, int left, int top) {
+void draw_glyph(const Font& f, int index, int left, int top) {
   const int column = static_cast<int>(f.glyphs[index] >> 16);
   const int width = static_cast<int>(f.glyphs[index] & 0xFFFF);
   if (width == 0)
@@ -59,7 +59,7 @@ void draw_glyph(const Font &f, int index, int left, int top) {
     const int y = top + row;
     if (y < 0 || y >= screen_height)
       continue;
-    uint8_t *line = draw_page->pixels + y * screen_width;
+    uint8_t* line = draw_page->pixels + y * screen_width;
     for (uint64_t bits = strip_bits(f, row, column) & mask; bits != 0;
          bits &= ~(uint64_t(1) << 63) >> std::countl_zero(bits)) {
       const int x = left + std::countl_zero(bits);
@@ -83,22 +83,22 @@ void select_font(int n) {
     draw_page->font = &fonts[n];
 }
 
-int text_width(const char *text) {
-  const Font &f = current_font();
+int text_width(const char* text) {
+  const Font& f = current_font();
   int width = 0;
-  for (const char *p = text; *p != 0; ++p)
+  for (const char* p = text; *p != 0; ++p)
     width += advance(f, glyph_index(f, *p));
   return width;
 }
 
-void draw_text(int x, int y, const char *text) {
-  const Font &f = current_font();
+void draw_text(int x, int y, const char* text) {
+  const Font& f = current_font();
   const int w = text_width(text);
   const int top = y - f.baseline;
   if (draw_page->text_background == 1)
     fill_background(x, top, w, f.height);
   int pen = x;
-  for (const char *p = text; *p != 0; ++p) {
+  for (const char* p = text; *p != 0; ++p) {
     const int index = glyph_index(f, *p);
     draw_glyph(f, index, pen + (f.x_offsets != nullptr ? f.x_offsets[index] : 0), top);
     pen += advance(f, index);

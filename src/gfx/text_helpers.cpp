@@ -11,7 +11,8 @@ char upper_case_buffer[80];
 }
 
 void copy_text(char* to, size_t capacity, const char* from) {
-  if (capacity == 0) return;
+  if (capacity == 0)
+    return;
   size_t n = 0;
   while (from[n] != 0 && n + 1 < capacity) {
     to[n] = from[n];
@@ -24,21 +25,26 @@ int32_t text_to_int(const char* text) {
   uint32_t value = 0; // wraps like the 32-bit original on absurdly long digit runs
   bool negative = false;
   for (const char* p = text; *p != 0; ++p) {
-    if (*p >= '0' && *p <= '9') value = value * 10u + uint32_t(*p - '0');
-    if (*p == '-') negative = true;
+    if (*p >= '0' && *p <= '9')
+      value = value * 10u + uint32_t(*p - '0');
+    if (*p == '-')
+      negative = true;
   }
   return static_cast<int32_t>(negative ? 0u - value : value);
 }
 
 int text_equal(const char* a, const char* b) {
-  while (*a != 0 && *a == *b) ++a, ++b;
+  while (*a != 0 && *a == *b)
+    ++a, ++b;
   return *a == *b ? 1 : 0;
 }
 
 int text_prefix_equal(const char* a, const char* b, int n) {
   for (int i = 0; i < n; ++i) {
-    if (a[i] != b[i]) return 0;
-    if (a[i] == 0) return 1;
+    if (a[i] != b[i])
+      return 0;
+    if (a[i] == 0)
+      return 1;
   }
   return 1;
 }
@@ -46,14 +52,16 @@ int text_prefix_equal(const char* a, const char* b, int n) {
 int text_after(const char* a, const char* b) {
   for (; *a != 0; ++a, ++b) {
     const auto x = static_cast<unsigned char>(*a), y = static_cast<unsigned char>(*b);
-    if (x != y) return x > y ? 1 : 0;
+    if (x != y)
+      return x > y ? 1 : 0;
   }
   return 0;
 }
 
 int sort_texts(const char** list) {
   int n = 0;
-  while (list[n][0] != 0) ++n;
+  while (list[n][0] != 0)
+    ++n;
   for (bool swapped = true; swapped;) {
     swapped = false;
     for (int i = 0; i + 1 < n; ++i) {
@@ -73,10 +81,14 @@ const char* upper_case(const char* text) {
   for (; text[i] != 0 && i + 1 < sizeof upper_case_buffer; ++i) {
     const auto c = static_cast<unsigned char>(text[i]);
     unsigned char u = c;
-    if (c >= 'a' && c <= 'z') u = static_cast<unsigned char>(c - 'a' + 'A');
-    if (c == 0x84) u = 0x8E; // ä
-    if (c == 0x94) u = 0x99; // ö
-    if (c == 0x81) u = 0x9A; // ü
+    if (c >= 'a' && c <= 'z')
+      u = static_cast<unsigned char>(c - 'a' + 'A');
+    if (c == 0x84)
+      u = 0x8E; // ä
+    if (c == 0x94)
+      u = 0x99; // ö
+    if (c == 0x81)
+      u = 0x9A; // ü
     upper_case_buffer[i] = static_cast<char>(u);
   }
   upper_case_buffer[i] = 0;
@@ -85,7 +97,8 @@ const char* upper_case(const char* text) {
 
 int32_t random(int32_t n) {
   uint32_t seed = (uint32_t(random_seed) + 3642633u) * 2u;
-  if (int32_t(seed) < 0) seed ^= 0x1D872B41u;
+  if (int32_t(seed) < 0)
+    seed ^= 0x1D872B41u;
   random_seed = int32_t(seed);
   const int64_t magnitude = std::llabs(int64_t(random_seed));
   return n < 0 ? 0 : int32_t(magnitude % (int64_t(n) + 1));

@@ -7,6 +7,8 @@
 #include <cstdint>
 
 namespace cp437_detail {
+// One code-page row of 16 characters on two lines.
+// clang-format off
 inline constexpr char32_t upper_half[128] = {
     0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7,
     0x00EA, 0x00EB, 0x00E8, 0x00EF, 0x00EE, 0x00EC, 0x00C4, 0x00C5,
@@ -25,13 +27,16 @@ inline constexpr char32_t upper_half[128] = {
     0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248,
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
 };
+// clang-format on
 } // namespace cp437_detail
 
 // The code page 437 byte for a Unicode character, or -1 if it has none.
 constexpr int cp437_from_unicode(char32_t c) {
-  if (c < 0x80) return static_cast<int>(c);
+  if (c < 0x80)
+    return static_cast<int>(c);
   for (int i = 0; i < 128; ++i)
-    if (cp437_detail::upper_half[i] == c) return 0x80 + i;
+    if (cp437_detail::upper_half[i] == c)
+      return 0x80 + i;
   return -1;
 }
 
@@ -44,7 +49,11 @@ constexpr char32_t unicode_from_cp437(uint8_t byte) {
 constexpr char32_t decode_utf8(const char* text, size_t* pos) {
   const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
   const unsigned char lead = byte(*pos);
-  int extra = lead < 0x80 ? 0 : (lead >> 5) == 6 ? 1 : (lead >> 4) == 14 ? 2 : (lead >> 3) == 30 ? 3 : -1;
+  int extra = lead < 0x80         ? 0
+              : (lead >> 5) == 6  ? 1
+              : (lead >> 4) == 14 ? 2
+              : (lead >> 3) == 30 ? 3
+                                  : -1;
   if (extra < 0) {
     ++*pos;
     return 0xFFFD;
@@ -69,6 +78,7 @@ constexpr size_t utf8_to_cp437(const char* text, char* out, size_t capacity) {
     const int b = cp437_from_unicode(decode_utf8(text, &pos));
     out[n++] = static_cast<char>(b < 0 ? '?' : b);
   }
-  if (capacity > 0) out[n] = 0;
+  if (capacity > 0)
+    out[n] = 0;
   return n;
 }

@@ -20,7 +20,18 @@ constexpr int64_t units_per_tick = 70;
 constexpr int64_t units_per_beat = 100;
 int64_t now_units = 0;
 
-enum class Op { wait, wait_picture, expect_picture, move, press, release, key, snapshot, dump, quit };
+enum class Op {
+  wait,
+  wait_picture,
+  expect_picture,
+  move,
+  press,
+  release,
+  key,
+  snapshot,
+  dump,
+  quit
+};
 
 struct Step {
   int line;
@@ -54,25 +65,34 @@ int32_t now_ticks() {
 }
 
 bool parse_int(const std::string& word, int* value) {
-  if (word.empty()) return false;
+  if (word.empty())
+    return false;
   char* end = nullptr;
   const long v = std::strtol(word.c_str(), &end, 10);
-  if (*end != 0 || v < -1000000000L || v > 1000000000L) return false;
+  if (*end != 0 || v < -1000000000L || v > 1000000000L)
+    return false;
   *value = static_cast<int>(v);
   return true;
 }
 
 uint16_t key_code(const std::string& name, bool* ok) {
   *ok = true;
-  if (name == "F1") return key_f1;
-  if (name == "F2") return key_f2;
-  if (name == "ENTER") return key_enter;
-  if (name == "BACKSPACE") return key_backspace;
-  if (name == "ESC") return key_escape;
-  if (name == "SPACE") return key_space;
+  if (name == "F1")
+    return key_f1;
+  if (name == "F2")
+    return key_f2;
+  if (name == "ENTER")
+    return key_enter;
+  if (name == "BACKSPACE")
+    return key_backspace;
+  if (name == "ESC")
+    return key_escape;
+  if (name == "SPACE")
+    return key_space;
   size_t pos = 0;
   const int b = cp437_from_unicode(decode_utf8(name.c_str(), &pos));
-  if (pos != name.size() || b <= 0) *ok = false;
+  if (pos != name.size() || b <= 0)
+    *ok = false;
   return static_cast<uint16_t>(b == ' ' ? key_space : b & 0xFF);
 }
 
@@ -89,14 +109,17 @@ void parse_script(const char* path) {
   }
   std::string line_text;
   for (int line = 1; std::getline(in, line_text); ++line) {
-    if (!line_text.empty() && line_text.back() == '\r') line_text.pop_back();
+    if (!line_text.empty() && line_text.back() == '\r')
+      line_text.pop_back();
     const size_t hash = line_text.find('#');
     const std::string code = line_text.substr(0, hash);
     std::istringstream words(code);
     std::string command;
-    if (!(words >> command)) continue;
+    if (!(words >> command))
+      continue;
     std::vector<std::string> args;
-    for (std::string w; words >> w;) args.push_back(w);
+    for (std::string w; words >> w;)
+      args.push_back(w);
     int x = 0, y = 0, n = 0;
     const auto bad = [&] {
       std::fprintf(stderr, "script line %d: cannot read '%s'\n", line, code.c_str());
@@ -104,12 +127,14 @@ void parse_script(const char* path) {
     };
     const auto number = [&](size_t i) {
       int v = 0;
-      if (i >= args.size() || !parse_int(args[i], &v)) bad();
+      if (i >= args.size() || !parse_int(args[i], &v))
+        bad();
       return v;
     };
     if (command == "wait" && args.size() == 1) {
       n = number(0);
-      if (n < 0) bad();
+      if (n < 0)
+        bad();
       add(line, Op::wait, n);
     } else if (command == "wait-picture" && (args.size() == 1 || args.size() == 2)) {
       n = args.size() == 2 ? number(1) : 200000;
@@ -120,11 +145,13 @@ void parse_script(const char* path) {
       add(line, Op::move, number(0), number(1));
     } else if (command == "press" && args.size() == 1) {
       const int b = args[0] == "left" ? 1 : args[0] == "right" ? 2 : args[0] == "both" ? 3 : 0;
-      if (b == 0) bad();
+      if (b == 0)
+        bad();
       add(line, Op::press, b);
     } else if (command == "release" && args.empty()) {
       add(line, Op::release);
-    } else if (command == "click" && (args.size() == 2 || (args.size() == 3 && args[2] == "right"))) {
+    } else if (command == "click" &&
+               (args.size() == 2 || (args.size() == 3 && args[2] == "right"))) {
       x = number(0);
       y = number(1);
       add(line, Op::move, x, y);
@@ -134,7 +161,8 @@ void parse_script(const char* path) {
       add(line, Op::wait, 1);
     } else if (command == "hold" && args.size() == 3) {
       n = number(2);
-      if (n < 0) bad();
+      if (n < 0)
+        bad();
       add(line, Op::move, number(0), number(1));
       add(line, Op::press, 1);
       add(line, Op::wait, n);
@@ -142,7 +170,8 @@ void parse_script(const char* path) {
     } else if (command == "key" && args.size() == 1) {
       bool ok = false;
       const uint16_t k = key_code(args[0], &ok);
-      if (!ok) bad();
+      if (!ok)
+        bad();
       add(line, Op::key, k);
     } else if (command == "type") {
       const size_t at = code.find("type") + 5;
@@ -164,17 +193,17 @@ void parse_script(const char* path) {
 
 // Carries out every step that is due; returns while one is still running.
 void run_script() {
-  if (!script_loaded || in_script) return;
+  if (!script_loaded || in_script)
+    return;
   in_script = true;
   while (next_step < steps.size()) {
     const Step& s = steps[next_step];
     const int32_t now = now_ticks();
-    if (now < busy_until) break;
+    if (now < busy_until)
+      break;
     bool done = true;
     switch (s.op) {
-    case Op::wait:
-      busy_until = now + s.a;
-      break;
+    case Op::wait: busy_until = now + s.a; break;
     case Op::wait_picture:
       if (!picture_armed) {
         picture_armed = true;
@@ -212,25 +241,25 @@ void run_script() {
       mouse_event(0, x, y);
       break;
     }
-    case Op::key:
-      push_key(static_cast<uint16_t>(s.a));
-      break;
+    case Op::key: push_key(static_cast<uint16_t>(s.a)); break;
     case Op::snapshot:
-      if (!write_snapshot(s.text.c_str())) fail(s.line, "cannot write snapshot " + s.text);
+      if (!write_snapshot(s.text.c_str()))
+        fail(s.line, "cannot write snapshot " + s.text);
       break;
     case Op::dump:
-      if (!dump_game_state(s.text.c_str())) fail(s.line, "cannot write dump " + s.text);
+      if (!dump_game_state(s.text.c_str()))
+        fail(s.line, "cannot write dump " + s.text);
       break;
-    case Op::quit:
-      in_script = false;
-      end_program(0);
+    case Op::quit: in_script = false; end_program(0);
     }
-    if (!done) break;
+    if (!done)
+      break;
     ++next_step;
   }
   in_script = false;
   // The script ran out once its last wait is over: as if the window closed.
-  if (next_step >= steps.size() && now_ticks() >= busy_until) end_program(0);
+  if (next_step >= steps.size() && now_ticks() >= busy_until)
+    end_program(0);
 }
 
 } // namespace
@@ -245,7 +274,8 @@ int headless_open(const char* script) {
   last_picture.clear();
   picture_loads = 0;
   script_loaded = script != nullptr;
-  if (script_loaded) parse_script(script);
+  if (script_loaded)
+    parse_script(script);
   return 1;
 }
 

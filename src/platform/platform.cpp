@@ -46,7 +46,8 @@ int clamp(int v, int lo, int hi) {
 std::string directory_of_executable() {
   char buf[4096];
   const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
-  if (n <= 0) return ".";
+  if (n <= 0)
+    return ".";
   buf[n] = 0;
   std::string path = buf;
   const size_t slash = path.rfind('/');
@@ -85,11 +86,12 @@ int parse_host_options(int argc, char** argv, Host_options* options) {
       ok = false;
     }
   }
-  if (options->headless && options->script == nullptr) ok = false;
+  if (options->headless && options->script == nullptr)
+    ok = false;
   if (!ok)
-    std::fprintf(stderr,
-                 "usage: filmfabrik [--headless --script FILE] [--data DIR] [--sound none|sb|midi]\n"
-                 "                  [--scale N] [--fullscreen]\n");
+    std::fprintf(
+        stderr, "usage: filmfabrik [--headless --script FILE] [--data DIR] [--sound none|sb|midi]\n"
+                "                  [--scale N] [--fullscreen]\n");
   return ok ? 0 : 2;
 }
 
@@ -102,11 +104,13 @@ int platform_open(const Host_options& options) {
   } else {
     data_dir = directory_of_executable() + "/DATA";
   }
-  while (data_dir.size() > 1 && data_dir.back() == '/') data_dir.pop_back();
+  while (data_dir.size() > 1 && data_dir.back() == '/')
+    data_dir.pop_back();
   preset_count = preset_next = 0;
   if (options.sound_answer >= 0) {
     preset_answers[preset_count++] = options.sound_answer == 0 ? 0 : 1;
-    if (options.sound_answer > 0) preset_answers[preset_count++] = options.sound_answer - 1;
+    if (options.sound_answer > 0)
+      preset_answers[preset_count++] = options.sound_answer - 1;
   }
   console_input = stdin;
   console_ended = false;
@@ -150,11 +154,13 @@ int32_t clock_ticks() {
 }
 
 void monitor_graphics_mode() {
-  if (!host.headless) window_show(true);
+  if (!host.headless)
+    window_show(true);
 }
 
 void monitor_text_mode() {
-  if (!host.headless) window_show(false);
+  if (!host.headless)
+    window_show(false);
 }
 
 // --- mouse driver ---
@@ -187,7 +193,8 @@ void mouse_event(int buttons, int pixel_x, int pixel_y) {
   driver_buttons = buttons & 3;
   driver_x = clamp(pixel_x * 8, range_x_min, range_x_max);
   driver_y = clamp(pixel_y, range_y_min, range_y_max);
-  if (mouse_callback != nullptr) mouse_callback(driver_buttons, driver_x, driver_y);
+  if (mouse_callback != nullptr)
+    mouse_callback(driver_buttons, driver_x, driver_y);
 }
 
 void mouse_state(int* buttons, int* pixel_x, int* pixel_y) {
@@ -203,7 +210,8 @@ int key_waiting() {
 }
 
 uint16_t take_key() {
-  if (key_count == 0) return 0;
+  if (key_count == 0)
+    return 0;
   const uint16_t k = keys[key_head];
   key_head = (key_head + 1) % 16;
   --key_count;
@@ -211,7 +219,8 @@ uint16_t take_key() {
 }
 
 void push_key(uint16_t code) {
-  if (key_count == 16) return; // a full buffer drops the key, as the BIOS did
+  if (key_count == 16)
+    return; // a full buffer drops the key, as the BIOS did
   keys[(key_head + key_count) % 16] = code;
   ++key_count;
 }
@@ -234,7 +243,8 @@ int console_read_number(int32_t* value) {
     console_write(*value == 0 ? "0\n" : "1\n"); // as if typed
     return 1;
   }
-  if (console_ended || console_input == nullptr) return -1;
+  if (console_ended || console_input == nullptr)
+    return -1;
   char line[256];
   if (std::fgets(line, sizeof line, console_input) == nullptr) {
     console_ended = true;
@@ -249,9 +259,12 @@ int console_read_number(int32_t* value) {
   char* end = nullptr;
   errno = 0;
   const long n = std::strtol(line, &end, 10);
-  if (end == line || errno != 0 || n < INT32_MIN || n > INT32_MAX) return 0;
-  while (*end == ' ' || *end == '\t' || *end == '\r' || *end == '\n') ++end;
-  if (*end != 0) return 0;
+  if (end == line || errno != 0 || n < INT32_MIN || n > INT32_MAX)
+    return 0;
+  while (*end == ' ' || *end == '\t' || *end == '\r' || *end == '\n')
+    ++end;
+  if (*end != 0)
+    return 0;
   *value = static_cast<int32_t>(n);
   return 1;
 }

@@ -69,7 +69,7 @@ void console_set_input(FILE* input); // test hook: where replies come from
 // --- memory ---
 void* reserve_memory(size_t bytes); // nullptr when refused
 void release_block(void* block);
-void fail_reservation(int n); // test hook: the n-th request from now fails (0 = none)
+void fail_reservation(int n);              // test hook: the n-th request from now fails (0 = none)
 void fail_reservations(uint64_t requests); // test hook: bit k set, the (k+1)-th request fails
 
 // --- sound kit ---
@@ -84,9 +84,9 @@ int kit_mode(); // what the kit was last told: 0 stopped, 1 or 2 playing
 double kit_rendered_level(int last_ticks);
 
 // --- hooks the game registers ---
-void set_quit_handler(void (*handler)());            // runs before a quit ends the program
-void set_dump_handler(int (*handler)(const char*));  // writes the game state to a host path
-void note_picture_loaded(const char* name);          // a full-screen picture reached a page
+void set_quit_handler(void (*handler)());           // runs before a quit ends the program
+void set_dump_handler(int (*handler)(const char*)); // writes the game state to a host path
+void note_picture_loaded(const char* name);         // a full-screen picture reached a page
 
 // Ends the program as closing the window does: the quit handler, then exit.
 [[noreturn]] void end_program(int status);

@@ -8,7 +8,8 @@
 
 int write_snapshot(const char* path) {
   FILE* file = std::fopen(path, "wb");
-  if (file == nullptr) return 0;
+  if (file == nullptr)
+    return 0;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
   if (info == nullptr || setjmp(png_jmpbuf(png))) {
@@ -25,7 +26,8 @@ int write_snapshot(const char* path) {
   for (int y = 0; y < screen_height; ++y) {
     for (int x = 0; x < screen_width; ++x) {
       const uint8_t* c = colour_table + 3 * video_memory[y * screen_width + x];
-      for (int k = 0; k < 3; ++k) row[3 * x + k] = static_cast<png_byte>(c[k] << 2 | c[k] >> 4);
+      for (int k = 0; k < 3; ++k)
+        row[3 * x + k] = static_cast<png_byte>(c[k] << 2 | c[k] >> 4);
     }
     png_write_row(png, row.data());
   }

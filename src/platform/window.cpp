@@ -37,15 +37,18 @@ int64_t current_beat() {
 }
 
 int scale_factor() {
-  if (options.scale > 0) return options.scale;
+  if (options.scale > 0)
+    return options.scale;
   SDL_Rect usable;
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
+    return 1;
   const int f = std::min(usable.w / screen_width, (usable.h - 32) / screen_height);
   return f < 1 ? 1 : f;
 }
 
 void present() {
-  if (renderer == nullptr) return;
+  if (renderer == nullptr)
+    return;
   if (shown_valid && std::memcmp(shown_pixels, video_memory, sizeof shown_pixels) == 0 &&
       std::memcmp(shown_colours, colour_table, sizeof shown_colours) == 0)
     return;
@@ -54,7 +57,8 @@ void present() {
   shown_valid = true;
   void* pixels = nullptr;
   int pitch = 0;
-  if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return;
+  if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0)
+    return;
   frame_to_argb(static_cast<uint8_t*>(pixels), pitch);
   SDL_UnlockTexture(texture);
   SDL_RenderClear(renderer);
@@ -64,7 +68,8 @@ void present() {
 
 void present_if_due() {
   const int64_t beat = current_beat();
-  if (beat == last_present_beat) return;
+  if (beat == last_present_beat)
+    return;
   last_present_beat = beat;
   present();
 }
@@ -77,8 +82,7 @@ void pump_events() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
-    case SDL_QUIT:
-      end_program(0);
+    case SDL_QUIT: end_program(0);
     case SDL_MOUSEMOTION:
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
@@ -116,10 +120,10 @@ void pump_events() {
       }
       break;
     case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_EXPOSED) shown_valid = false;
+      if (e.window.event == SDL_WINDOWEVENT_EXPOSED)
+        shown_valid = false;
       break;
-    default:
-      break;
+    default: break;
     }
   }
 }
@@ -136,7 +140,8 @@ void frame_to_argb(uint8_t* out, int pitch) {
   for (int y = 0; y < screen_height; ++y) {
     auto* row = reinterpret_cast<uint32_t*>(out + y * pitch);
     const uint8_t* src = video_memory + y * screen_width;
-    for (int x = 0; x < screen_width; ++x) row[x] = argb[src[x]];
+    for (int x = 0; x < screen_width; ++x)
+      row[x] = argb[src[x]];
   }
 }
 
@@ -168,7 +173,8 @@ void window_show(bool graphics) {
       end_program(1);
     }
     renderer = SDL_CreateRenderer(window, -1, 0);
-    if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer == nullptr)
+      renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (renderer == nullptr) {
       std::fprintf(stderr, "Kein Fenster: %s\n", SDL_GetError());
       end_program(1);
@@ -192,7 +198,8 @@ void window_show(bool graphics) {
 
 void window_close() {
   window_show(false);
-  if (sdl_started) SDL_Quit();
+  if (sdl_started)
+    SDL_Quit();
   sdl_started = false;
 }
 
@@ -211,7 +218,8 @@ void window_retrace() {
   const int64_t next = current_beat() + 1;
   const int64_t wake = (next * 1000000 + 69) / 70;
   const int64_t wait = wake - micros();
-  if (wait > 0) std::this_thread::sleep_for(std::chrono::microseconds(wait));
+  if (wait > 0)
+    std::this_thread::sleep_for(std::chrono::microseconds(wait));
   pump_events();
   present_if_due();
 }

@@ -1,5 +1,6 @@
 // mkdata DIR                       writes the data directory into DIR
-// mkdata --contact-sheet FILE.png  every picture small on one sheet (data built into a temporary DIR first)
+// mkdata --contact-sheet FILE.png  every picture small on one sheet (data built into a temporary
+// DIR first)
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -12,7 +13,8 @@ int main(int argc, char** argv) {
   if (argc == 3 && std::string(argv[1]) == "--contact-sheet") {
     char dir_template[] = "/tmp/mkdata-XXXXXX";
     const char* dir = ::mkdtemp(dir_template);
-    if (dir == nullptr) return 1;
+    if (dir == nullptr)
+      return 1;
     const std::string d = std::string(dir) + "/";
     const int ok = write_pictures(d) && write_catalogues(d) && write_contact_sheet(d, argv[2]);
     std::system(("rm -rf '" + d + "'").c_str());
@@ -23,7 +25,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::string dir = argv[1];
-  if (dir.back() != '/') dir += '/';
+  if (dir.back() != '/')
+    dir += '/';
   ::mkdir(dir.c_str(), 0755);
   const int ok = write_catalogues(dir) && write_pictures(dir) && write_music(dir);
   return ok ? 0 : 1;

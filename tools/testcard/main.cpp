@@ -19,8 +19,10 @@ void draw_card() {
   }
   set_colour(1, -1);
   draw_rect(10, 10, 629, 469);
-  for (int i = 0; i <= 8; ++i) draw_line(20, 80, 20 + 15 * i, 200); // fan of slopes
-  for (int i = 0; i <= 8; ++i) draw_line(160, 80, 280, 80 + 15 * i);
+  for (int i = 0; i <= 8; ++i)
+    draw_line(20, 80, 20 + 15 * i, 200); // fan of slopes
+  for (int i = 0; i <= 8; ++i)
+    draw_line(160, 80, 280, 80 + 15 * i);
   draw_bevel(300, 80, 420, 200, 2, 4);
   draw_bevel(310, 90, 410, 190, 4, 2);
   set_colour(5, -1);
@@ -36,8 +38,10 @@ void draw_card() {
   select_font(0);
   draw_text_centred_outline("FILMFABRIK TESTBILD", 330, 0, 5, 320);
   picture_table[picture_count].x_offset = picture_table[picture_count].y_offset = 0;
-  if (load_picture("EASY.PCX")) draw_picture(20, 360, picture_count - 1);
-  if (load_picture("HEAVY.PCX")) draw_picture(120, 360, picture_count - 1);
+  if (load_picture("EASY.PCX"))
+    draw_picture(20, 360, picture_count - 1);
+  if (load_picture("HEAVY.PCX"))
+    draw_picture(120, 360, picture_count - 1);
   for (int i = 0; i < 128; ++i) { // the shared interface palette's ramps
     set_colour(i, -1);
     fill_rect(240 + 3 * i, 360, 242 + 3 * i, 400);
@@ -48,7 +52,8 @@ void draw_card() {
 
 int main(int argc, char** argv) {
   Host_options options;
-  if (parse_host_options(argc, argv, &options) != 0 || !platform_open(options)) return 2;
+  if (parse_host_options(argc, argv, &options) != 0 || !platform_open(options))
+    return 2;
   reset_game_state();
   set_up_pages();
   mouse_install_callback(mouse_callback);
@@ -57,7 +62,8 @@ int main(int argc, char** argv) {
   set_all_colours(0);
   // The card uses the shared interface palette of a background picture.
   select_page(2);
-  if (!load_pcx_page("NAME01.PCX")) set_interface_colours(page2.palette);
+  if (!load_pcx_page("NAME01.PCX"))
+    set_interface_colours(page2.palette);
   draw_card();
   show_page(2); // a fade in
   while (wait_click() != 2) {
