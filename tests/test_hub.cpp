@@ -233,3 +233,27 @@ TEST_F(Hub, NoEndBeforeMidnightOrWithinLimits) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Hub, TenYearsEndWritesTheHighScoreWhenTheScoreBeatsAnEntry) {
+  const std::string dir = make_temp_dir("save");
+  copy_text(save_path, sizeof save_path, dir.c_str());
+  copy_text(studio_name, sizeof studio_name, "Filmwerk Nord");
+  write_cell(highscore_table.at(1, 1), "Alte Meister");
+  write_cell(highscore_table.at(1, 2), 40);
+  year = 2004;
+  month = 12;
+  day = 31;
+  copy_text(month_name, sizeof month_name, "Dezember");
+  hour = 23;
+  hour_length = 20;
+  points = 41;
+  // 1 January 2005 begins after one hour; the game ends at the midnight after it.
+  run_hub("wait 1500\nclick 320 240\nwait 200\n");
+  EXPECT_EQ(game_over, 1);
+  EXPECT_EQ(year, 2005);
+  EXPECT_EQ(read_host_file(dir + "HISCORE.DAT").substr(0, 33), "Filmwerk Nord,41,Alte Meister,40,");
+}
+
+} // namespace
