@@ -36,7 +36,7 @@ void set_interface_colours(uint8_t* palette) {
 void set_palette(const uint8_t* entries, int first, int count) {
   wait_retrace();
   if (clamp_range(&first, &count))
-    std::memcpy(colour_table + 3 * first, entries, size_t(3 * count));
+    std::memcpy(colour_table + 3 * first, entries, size_t(3) * size_t(count));
 }
 
 void fade_out(int waits, int first, int count) {
