@@ -77,10 +77,7 @@ void end_of_game(int end_reason) {
   draw_end_screen(end_reason);
   for (int k = 0; k < 6; ++k)
     slot_takings[k] = slot_costs[k] = 0;
-  for (const Saved_range& r : saved_ranges)
-    for (int row = r.first_row; row <= r.last_row; ++row)
-      for (int column = r.first_column; column <= r.last_column; ++column)
-        r.table->at(row, column)[0] = 0;
+  for_each_saved_cell([](char* cell) { cell[0] = 0; });
   game_over = 1;
   wait_any_click();
   fade_out(1, 0, 256);

@@ -59,10 +59,16 @@ void draw_hour() {
   draw_text_centred(text, 221, 7, 189);
 }
 
+// Copies columns first..first+width-1 of the stored empty film wall back into page 1.
+void put_back_film_wall(int first, int width) {
+  for (int row = 0; row < 91; ++row)
+    std::memcpy(page1.pixels + (66 + row) * 640 + 184 + first, film_wall + row * 456 + first,
+                size_t(width));
+}
+
 // Puts back the right end of the empty film wall, where the shows write their results.
 void restore_film_wall_end() {
-  for (int row = 0; row < 91; ++row)
-    std::memcpy(page1.pixels + (66 + row) * 640 + 596, film_wall + row * 456 + 412, 44);
+  put_back_film_wall(412, 44);
   if (shown_page != nullptr)
     update_screen(shown_page->pixels, 596, 66, 44, 91);
 }
@@ -242,8 +248,7 @@ void compute_planned_costs() {
 
 void draw_film_wall() {
   select_page(1);
-  for (int row = 0; row < 91; ++row)
-    std::memcpy(page1.pixels + (66 + row) * 640 + 184, film_wall + row * 456, 456);
+  put_back_film_wall(0, 456);
   if (shown_page == &page1)
     update_screen(page1.pixels, 184, 66, 456, 91);
   select_font(1);

@@ -35,10 +35,7 @@ void write_state(int handle) {
     write_number(handle, slot_takings[k]);
     write_number(handle, slot_costs[k]);
   }
-  for (const Saved_range& r : saved_ranges)
-    for (int row = r.first_row; row <= r.last_row; ++row)
-      for (int column = r.first_column; column <= r.last_column; ++column)
-        write_field(handle, r.table->at(row, column));
+  for_each_saved_cell([handle](char* cell) { write_field(handle, cell); });
 }
 
 // Returns 0, changing nothing, when the file cannot be read at all.
@@ -57,10 +54,7 @@ int read_state(int handle) {
     read_number(handle, &slot_takings[k]);
     read_number(handle, &slot_costs[k]);
   }
-  for (const Saved_range& r : saved_ranges)
-    for (int row = r.first_row; row <= r.last_row; ++row)
-      for (int column = r.first_column; column <= r.last_column; ++column)
-        read_field(handle, r.table->at(row, column), cell_size);
+  for_each_saved_cell([handle](char* cell) { read_field(handle, cell, cell_size); });
   return 1;
 }
 

@@ -41,6 +41,14 @@ struct Saved_range {
 };
 extern const Saved_range saved_ranges[10];
 
+// Calls visit(cell) for every saved cell, in the order a save slot holds them.
+template <typename Visit> void for_each_saved_cell(Visit visit) {
+  for (const Saved_range& r : saved_ranges)
+    for (int row = r.first_row; row <= r.last_row; ++row)
+      for (int column = r.first_column; column <= r.last_column; ++column)
+        visit(r.table->at(row, column));
+}
+
 // The bounded cell writer: a text is cut at 79 bytes, a number printed "%d".
 void write_cell(char* cell, const char* text);
 void write_cell(char* cell, int32_t value);

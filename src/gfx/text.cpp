@@ -69,11 +69,12 @@ void draw_glyph(const Font& f, int index, int left, int top) {
   }
 }
 
+// The box under opaque text, in back_colour; the page's colour stays as it was.
 void fill_background(int x, int top, int w, int h) {
-  const auto colour = static_cast<uint8_t>(draw_page->back_colour);
-  for (int y = top < 0 ? 0 : top; y < top + h && y < screen_height; ++y)
-    for (int i = x < 0 ? 0 : x; i < x + w && i < screen_width; ++i)
-      draw_page->pixels[y * screen_width + i] = colour;
+  const int32_t colour = draw_page->colour;
+  draw_page->colour = draw_page->back_colour;
+  fill_rect(x, top, x + w - 1, top + h - 1);
+  draw_page->colour = colour;
 }
 
 } // namespace
@@ -103,12 +104,6 @@ void draw_text(int x, int y, const char* text) {
     draw_glyph(f, index, pen + (f.x_offsets != nullptr ? f.x_offsets[index] : 0), top);
     pen += advance(f, index);
   }
-  if (draw_page != shown_page)
-    return;
-  // Only the part on the page goes to the monitor.
-  const int x1 = x < 0 ? 0 : x, y1 = top < 0 ? 0 : top;
-  const int x2 = x + w < screen_width ? x + w : screen_width;
-  const int y2 = top + f.height < screen_height ? top + f.height : screen_height;
-  if (x2 > x1 && y2 > y1)
-    update_screen(draw_page->pixels, x1, y1, x2 - x1, y2 - y1);
+  if (draw_page == shown_page && w > 0)
+    update_screen(draw_page->pixels, x, top, w, f.height); // the copy keeps to the page
 }

@@ -45,7 +45,6 @@ bool script_loaded = false;
 size_t next_step = 0;
 int32_t busy_until = 0;
 bool in_script = false;
-int held_buttons = 0;
 
 // wait-picture
 bool picture_armed = false;
@@ -221,24 +220,18 @@ void run_script() {
       if (::strcasecmp(last_picture.c_str(), s.text.c_str()) != 0)
         fail(s.line, "last picture is '" + last_picture + "', not " + s.text);
       break;
-    case Op::move: {
-      int buttons, x, y;
-      mouse_state(&buttons, &x, &y);
-      mouse_event(held_buttons, s.a, s.b);
-      break;
-    }
-    case Op::press: {
-      int buttons, x, y;
-      mouse_state(&buttons, &x, &y);
-      held_buttons |= s.a;
-      mouse_event(held_buttons, x, y);
-      break;
-    }
+    case Op::move:
+    case Op::press:
     case Op::release: {
       int buttons, x, y;
       mouse_state(&buttons, &x, &y);
-      held_buttons = 0;
-      mouse_event(0, x, y);
+      if (s.op == Op::move) {
+        x = s.a;
+        y = s.b;
+      } else {
+        buttons = s.op == Op::press ? buttons | s.a : 0;
+      }
+      mouse_event(buttons, x, y);
       break;
     }
     case Op::key: push_key(static_cast<uint16_t>(s.a)); break;
@@ -269,7 +262,6 @@ int headless_open(const char* script) {
   steps.clear();
   next_step = 0;
   busy_until = 0;
-  held_buttons = 0;
   picture_armed = false;
   last_picture.clear();
   picture_loads = 0;
