@@ -1,6 +1,7 @@
 // The end of a game: final score, the high-score list, the end screen.
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
 #include "core/core.h"
 #include "gfx/gfx.h"
@@ -18,23 +19,23 @@ void write_high_scores() {
   const int handle = create_game_file("HISCORE.DAT");
   if (handle < 0)
     return;
-  for (int row = 1; row <= 10; ++row) {
-    write_field(handle, highscore_table.at(row, 1));
-    write_field(handle, highscore_table.at(row, 2));
+  for (int row = first_highscore_row; row <= last_highscore_row; ++row) {
+    write_field(handle, highscore_table.at(row, highscore_name));
+    write_field(handle, highscore_table.at(row, highscore_points));
   }
   close_file(handle);
 }
 
 // Enters the score above the first entry with fewer points; 1 if the list changed.
 int enter_high_score(int32_t score) {
-  for (int i = 1; i <= 10; ++i) {
-    if (cell_number(highscore_table.at(i, 2)) >= score)
+  for (int i = first_highscore_row; i <= last_highscore_row; ++i) {
+    if (cell_number(highscore_table.at(i, highscore_points)) >= score)
       continue;
-    for (int row = 9; row >= i; --row)
-      for (int column = 1; column <= 2; ++column)
+    for (int row = last_highscore_row - 1; row >= i; --row)
+      for (int column : {highscore_name, highscore_points})
         write_cell(highscore_table.at(row + 1, column), highscore_table.at(row, column));
-    write_cell(highscore_table.at(i, 1), studio_name);
-    write_cell(highscore_table.at(i, 2), score);
+    write_cell(highscore_table.at(i, highscore_name), studio_name);
+    write_cell(highscore_table.at(i, highscore_points), score);
     return 1;
   }
   return 0;
@@ -52,8 +53,8 @@ void draw_end_screen(int end_reason) {
     const int y = 150 + 22 * (i - 1);
     std::snprintf(text, sizeof text, "%d.", i);
     draw_text_shadow(text, 10, y, 0, 1);
-    draw_text_shadow(highscore_table.at(i, 1), 60, y, 0, 1);
-    draw_text_right_shadow(highscore_table.at(i, 2), 610, y, 0, 1);
+    draw_text_shadow(highscore_table.at(i, highscore_name), 60, y, 0, 1);
+    draw_text_right_shadow(highscore_table.at(i, highscore_points), 610, y, 0, 1);
   }
 }
 

@@ -232,17 +232,18 @@ void draw_status_bar() {
 
 void compute_planned_costs() {
   int64_t sum = 0;
-  for (int row = 1; row <= 10; ++row)
-    sum += int64_t(cell_number(crew_table.at(row, 2))) * 50;
-  sum += cell_number(crew_table.at(11, 2));
-  sum += int64_t(cell_number(production_table.at(19))) * 50;
-  sum += int64_t(cell_number(crew_table.at(12, 2))) * cell_number(crew_table.at(13, 1));
-  if (crew_table.at(1, 1)[0] != 0)
+  for (int row = crew_director; row <= crew_camera; ++row)
+    sum += int64_t(cell_number(crew_table.at(row, crew_fee))) * 50;
+  sum += cell_number(crew_table.at(crew_music, crew_fee));
+  sum += int64_t(cell_number(production_table.at(production_costume_cost))) * 50;
+  sum += int64_t(cell_number(crew_table.at(crew_effects_firm, crew_fee))) *
+         cell_number(crew_table.at(crew_effects_share, crew_name));
+  if (crew_table.at(crew_director, crew_name)[0] != 0)
     sum += 450000;
-  sum += cell_number(production_table.at(17));
-  sum += cell_number(production_table.at(18));
+  sum += cell_number(production_table.at(production_location_price));
+  sum += cell_number(production_table.at(production_set_price));
   planned_costs = static_cast<int32_t>(sum);
-  if (cell_number(studio_table.at(1)) > 0)
+  if (cell_number(studio_table.at(studio_days_left)) > 0)
     planned_costs = 0;
 }
 
@@ -252,13 +253,13 @@ void draw_film_wall() {
   if (shown_page == &page1)
     update_screen(page1.pixels, 184, 66, 456, 91);
   select_font(1);
-  for (int k = 1; k <= 5; ++k) {
-    if (cinema_table.at(k, 1)[0] == 0)
+  for (int k = first_hall; k <= last_hall; ++k) {
+    if (cinema_table.at(k, cinema_title)[0] == 0)
       continue;
     const int y = 79 + 19 * (k - 1);
-    draw_text_centred_outline(upper_case(cinema_table.at(k, 1)), y, 5, 8, 350);
+    draw_text_centred_outline(upper_case(cinema_table.at(k, cinema_title)), y, 5, 8, 350);
     char weeks[cell_size + 4];
-    std::snprintf(weeks, sizeof weeks, "%s.Wo", cinema_table.at(k, 11));
+    std::snprintf(weeks, sizeof weeks, "%s.Wo", cinema_table.at(k, cinema_weeks_shown));
     draw_text_centred_outline(weeks, y, 5, 8, 510);
   }
   select_font(0);

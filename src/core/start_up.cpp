@@ -47,13 +47,13 @@ void set_up_mouse() {
   mouse_set_ratio(1, 8);
 }
 
-// Reads rows 1..last of columns 1 and 2 of a table, field by field.
-void read_pairs(int handle, Table& table, int last) {
+// Reads rows 1..last of two columns of a table, field by field.
+void read_pairs(int handle, Table& table, int last, int first_column, int second_column) {
   if (handle < 0)
     return;
   for (int row = 1; row <= last; ++row) {
-    read_field(handle, table.at(row, 1));
-    read_field(handle, table.at(row, 2));
+    read_field(handle, table.at(row, first_column));
+    read_field(handle, table.at(row, second_column));
   }
   close_file(handle);
 }
@@ -80,11 +80,13 @@ void set_up_page(int n, int font) {
 } // namespace
 
 void load_alltime_charts() {
-  read_pairs(open_data_file("ATCHARTS.DAT"), alltime_table, 25);
+  read_pairs(open_data_file("ATCHARTS.DAT"), alltime_table, last_alltime_row, alltime_title,
+             alltime_visitors);
 }
 
 void load_high_scores() {
-  read_pairs(open_game_file("HISCORE.DAT"), highscore_table, 10);
+  read_pairs(open_game_file("HISCORE.DAT"), highscore_table, last_highscore_row, highscore_name,
+             highscore_points);
 }
 
 int start_up() {

@@ -46,6 +46,8 @@ char spare_cell[cell_size]; // what an index outside a table reaches
 
 } // namespace
 
+int spare_cell_reads = 0;
+
 const Saved_range saved_ranges[10] = {
     {&archive_table, 1, 50, 0, 7},    {&cinema_table, 1, 5, 0, 19}, {&returns_table, 1, 20, 1, 2},
     {&production_table, 1, 23, 0, 0}, {&crew_table, 1, 13, 1, 2},   {&studio_table, 1, 4, 0, 0},
@@ -57,6 +59,7 @@ char* Table::at(int row, int column) const {
   const int r = row - first_row;
   if (cells == nullptr || r < 0 || r >= rows || column < 0 || column >= columns) {
     spare_cell[0] = 0;
+    ++spare_cell_reads;
     return spare_cell;
   }
   return cells[r * columns + column];
@@ -138,7 +141,7 @@ void set_start_values() {
   returns_next = 1;
   current_film = 0;
   planned_costs = 0;
-  write_cell(studio_table.at(3), "50");
+  write_cell(studio_table.at(studio_days_planned), "50");
   show_daily_stats = 1;
   show_weekly_charts = 1;
   game_over = 0;
@@ -166,6 +169,7 @@ void reset_game_state() {
     slot_takings[k] = slot_costs[k] = 0;
   set_start_values();
   reset_text_helpers();
+  spare_cell_reads = 0;
 }
 
 void open_headless_game(const char* data_dir) {

@@ -34,6 +34,166 @@ extern Table alltime_table;    // 26 x 3: the all-time charts, rows 1..25
 extern Table highscore_table;  // 11 x 3: the high-score list, rows 1..10 (HISCORE.DAT)
 extern Table script_offer;     // 6 x 1: the novel on offer or a composed plot's words, -1..4
 
+// --- named rows and columns: every cell the game uses, by its meaning ---
+
+// cinema_table: rows are the halls.
+enum Cinema_row { first_hall = 1, last_hall = 5 };
+enum Cinema_column {
+  cinema_picture = 0,        // picture spec of the film, copied from the archive
+  cinema_title = 1,          // empty = hall without a film
+  cinema_attraction = 2,     // percent, falls by 0 or 1 every midnight, never below 1
+  cinema_weeks_left = 3,     // weeks left in the run
+  cinema_standard_price = 4, // 1..99 DM; setting it copies it to the five show prices
+  cinema_show_flags = 5,     // bit k-1: the show of slot k runs
+  cinema_visitors = 6,       // 6..10: visitors of today's show in slot 1..5
+  cinema_weeks_shown = 11,   // "1" when placed, plus 1 every weekly run
+  cinema_run_visitors = 12,  // visitors of the whole run
+  cinema_run_takings = 13,   // ticket takings of the whole run
+  cinema_run_rental = 14,    // rental cost of the whole run ("0" for own films)
+  cinema_price = 15,         // 15..19: ticket price of slot 1..5
+};
+// Show slots 1..5: 11, 14, 17, 20 and 23 o'clock.
+enum Show_slot { first_show_slot = 1, last_show_slot = 5 };
+
+// archive_table and rental_table share their columns: renting copies a row whole.
+enum Archive_row { first_archive_row = 1, last_archive_row = 50, archive_end_row = 51 };
+enum Archive_column {
+  archive_picture = 0,    // picture spec (hall view)
+  archive_title = 1,      // empty ends the list
+  archive_genre = 2,      // two-letter code (rented) or genre name (own)
+  archive_attraction = 3, // percent; the rating for own films
+  archive_detail = 4,     // 4..6: three detail lines
+  archive_own = 7,        // 'x' first = own film, else a text for the card
+};
+enum Rental_row { first_rental_row = 1, last_rental_row = 70 };
+
+// returns_table: ring of rented films whose run ended.
+enum Returns_row { first_return_row = 1, last_return_row = 20 };
+enum Returns_column { returns_title = 1, returns_attraction = 2 };
+
+// list_buffer: scratch rows of the screen in use (one record a row).
+enum List_row { first_list_row = 1, last_list_row = 280 };
+enum List_column { list_field_1 = 1, list_field_2 = 2, list_field_3 = 3 };
+
+// production_table cells (column 0).
+enum Production_cell {
+  production_title = 1,
+  production_genre = 2,
+  production_epoch = 3,
+  production_attributes = 4, // 4..13: the ten film attributes, in the order below
+  production_location = 14,
+  production_set = 15,
+  production_costume_group = 16,
+  production_location_price = 17,
+  production_set_price = 18,
+  production_costume_cost = 19, // per shooting day
+  production_rating = 20,
+  production_costume_picture = 21,
+  production_location_picture = 22,
+  production_set_picture = 23,
+};
+// The ten film attributes 0..9, as offsets from production_attributes and film_attributes.
+enum Film_attribute {
+  attribute_suspense,
+  attribute_violence,
+  attribute_action,
+  attribute_emotion_1,
+  attribute_emotion_2,
+  attribute_emotion_3,
+  attribute_humour,
+  attribute_erotic,
+  attribute_ambition,
+  attribute_drama,
+  attribute_count
+};
+
+// crew_table rows and columns.
+enum Crew_row {
+  crew_director = 1,
+  crew_producer = 2,
+  crew_lead = 3, // 3..7: the five lead actors
+  crew_last_lead = 7,
+  crew_extras = 8,
+  crew_stunts = 9,
+  crew_camera = 10,
+  crew_music = 11,        // fee column: the total, not per day
+  crew_effects_firm = 12, // name, price per percent
+  crew_effects_share = 13 // name column: the share in percent
+};
+enum Crew_column { crew_name = 1, crew_fee = 2 };
+
+// studio_table cells (column 0).
+enum Studio_cell {
+  studio_days_left = 1,    // empty = no shoot running
+  studio_days_total = 2,   // of the running shoot
+  studio_days_planned = 3, // "50" at the start, set again by the wrap-up
+  studio_days_done = 4,
+};
+
+// project_table cells (column 0): the bought or composed script.
+enum Project_cell { project_author = 1, project_plot = 2, project_price = 3 };
+
+// film_table: rows 1..10 are a ring, the newest is current_film.
+enum Film_row { first_film_row = 1, last_film_row = 10 };
+enum Film_column {
+  film_title = 1, // 1..16 and 20 copied from the production cells of the same number
+  film_genre = 2,
+  film_epoch = 3,
+  film_attributes = 4, // 4..13
+  film_location = 14,
+  film_set = 15,
+  film_costume_group = 16,
+  film_effects_firm = 17,
+  film_effects_share = 18,
+  film_script_author = 19,
+  film_rating = 20,
+  film_director = 21,
+  film_producer = 22,
+  film_lead = 23, // 23..27
+  film_extras = 28,
+  film_stunts = 29,
+  film_camera = 30,
+  film_music = 31,
+  film_completed = 32, // month and year
+  film_plot = 33,
+  film_days_shot = 34,
+  film_total_cost = 35,
+  film_stars = 36,           // 0..6 from the premiere
+  film_premiere_status = 37, // "ok" while the premiere is due, then weeks in release
+  film_chart_place = 38,
+  film_week_visitors = 39,
+  film_total_visitors = 40,
+  film_festival_score = 41,
+  film_costume_picture = 42,
+  film_location_picture = 43,
+  film_set_picture = 44,
+};
+
+// charts_table: this week's charts.
+enum Charts_row { first_chart_row = 1, last_chart_row = 12 };
+enum Charts_column { charts_title = 1, charts_week_visitors = 2, charts_total_visitors = 3 };
+
+// alltime_table: the all-time charts.
+enum Alltime_row { first_alltime_row = 1, last_alltime_row = 25 };
+enum Alltime_column { alltime_title = 1, alltime_visitors = 2 };
+
+// highscore_table: HISCORE.DAT.
+enum Highscore_row { first_highscore_row = 1, last_highscore_row = 10 };
+enum Highscore_column { highscore_name = 1, highscore_points = 2 };
+
+// script_offer cells (column 0): the novel on offer, or the five words of a composed plot.
+enum Offer_cell {
+  offer_author = 0,
+  offer_title = 1,
+  offer_plot = 2,
+  offer_genre = 3,
+  offer_word = 0, // 0..4: the chosen word of composer column 1..5
+};
+
+// Reads of a cell outside every table since the last reset: each reached the spare
+// cell. The game never does this; tests assert it stays 0.
+extern int spare_cell_reads;
+
 // The parts of the tables a save slot holds, in the order it holds them.
 struct Saved_range {
   Table* table;
