@@ -1,4 +1,4 @@
-// The data builder's source texts (tools/mkdata/catalogues):
+// The data builder's source texts (tools/mkdata/catalogues, tools/mkdata/music):
 // how they are read, and that a broken one stops the builder with its file and
 // line before it writes anything.
 #include <filesystem>
@@ -63,7 +63,7 @@ std::string read_all(const std::string& path) {
 // A copy of the builder's source texts with one line changed (or the file
 // removed when from is null); returns the changed line's number.
 int break_copy(const std::string& copy, const Broken_text& broken) {
-  for (const char* folder : {"catalogues"})
+  for (const char* folder : {"catalogues", "music"})
     fs::copy(fs::path(FILMFABRIK_SOURCE_DIR) / "tools/mkdata" / folder, fs::path(copy) / folder);
   const std::string path = copy + broken.file;
   if (broken.from == nullptr) {
@@ -97,6 +97,14 @@ TEST(Source_texts, TheBuilderNamesTheFileAndLineOfAFaultAndWritesNothing) {
       {"catalogues/hor.txt", nullptr, nullptr, "cannot be read"},
       {"catalogues/highscores.txt", "Kintopp Quarnbeck | 270", "Kintopp Quarnbeck | 999",
        "most points"},
+      {"music/titel.txt", "melody: F3 B d4 |", "melody: F3 B d4 d |", "bar 1 has 432 ticks"},
+      {"music/titel.txt", "chords: Bb | Gm |", "chords: Bb | Gx |", "chord quality Gx"},
+      {"music/titel.txt", "form: AABA", "form: AACA", "no section C"},
+      {"music/krimi.txt", "tempo:", "tempo: schnell ", "tempo"},
+      {"music/horror.txt", "gate 95", "gate 500", "\"gate 500\" is out of range"},
+      {"music/horror.txt", "steps x---", "steps y---", "a pattern of"},
+      {"music/western.txt", "[B]", "[B]\nhold: 3", "unknown setting \"hold\"", 1},
+      {"music/sf.txt", nullptr, nullptr, "cannot be read"},
   };
   for (const Broken_text& broken : cases) {
     const std::string base = make_temp_dir("broken");

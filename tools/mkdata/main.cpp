@@ -1,7 +1,7 @@
 // mkdata [--source DIR] DIR                       writes the data directory into DIR
 // mkdata [--source DIR] --contact-sheet FILE.png  every picture small on one sheet (data built
 //                                                 into a temporary directory first)
-// --source names the folder of the source texts (catalogues/); by default the one in the
+// --source names the folder of the source texts (catalogues/, music/); by default the one in the
 // source tree the builder was compiled from.
 #include <sys/stat.h>
 
@@ -41,9 +41,9 @@ int main(int argc, char** argv) {
   std::string dir = argv[1];
   if (dir.back() != '/')
     dir += '/';
-  // Every source text is read and every catalogue made first: a fault in a text stops the builder
-  // before it creates or changes anything.
-  if (!load_catalogues(source))
+  // Every source text is read and every catalogue and track made first: a fault in a text stops
+  // the builder before it creates or changes anything.
+  if (!load_catalogues(source) || !load_music(source))
     return 1;
   ::mkdir(dir.c_str(), 0755);
   const int ok = write_catalogues(dir) && write_pictures(dir) && write_music(dir);

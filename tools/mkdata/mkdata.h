@@ -7,11 +7,12 @@
 #include <string>
 #include <vector>
 
-// The catalogues are made from source texts first (source is the folder of
-// catalogues/, ending in '/'), so that a fault in a text stops the builder
-// before it writes anything. Each writer puts its files into dir (which ends
-// in '/'). 1 done, 0 failed (said why on stderr).
+// The catalogues and the music are made from source texts first (source is
+// the folder of catalogues/ and music/, ending in '/'), so that a fault in a
+// text stops the builder before it writes anything. Each writer puts its
+// files into dir (which ends in '/'). 1 done, 0 failed (said why on stderr).
 int load_catalogues(const std::string& source);
+int load_music(const std::string& source);
 int write_catalogues(const std::string& dir);
 int write_pictures(const std::string& dir);
 int write_music(const std::string& dir);
