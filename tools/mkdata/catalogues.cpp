@@ -175,7 +175,7 @@ std::string new_person_name(bool woman) {
   for (int attempt = 0; attempt < 100000 && fault.empty(); ++attempt) {
     const std::string tail = pick(name_tails);
     const std::string head = pick(name_heads);
-    const std::string name = std::string(pick(woman ? women_names : men_names)) + " " + head + tail;
+    std::string name = std::string(pick(woman ? women_names : men_names)) + " " + head + tail;
     if (length_of(name) <= max_person_name && !three_alike(name) && names_taken.insert(name).second)
       return name;
   }
@@ -378,7 +378,7 @@ std::string new_title(const Genre& g, int longest) {
 std::string new_plot(const Genre& g) {
   for (int attempt = 0; attempt < 100000 && fault.empty(); ++attempt) {
     const std::string deed = pick(g.deeds);
-    const std::string plot = std::string(pick(g.subjects)) + " " + deed;
+    std::string plot = std::string(pick(g.subjects)) + " " + deed;
     if (length_of(plot) <= max_line)
       return plot;
   }
