@@ -134,7 +134,9 @@ cairo_surface_t* text_mask(int font, const char* text, int doublings, int* basel
 void big_text(cairo_t* cr, int font, const char* text, int doublings, double x_centre, double y,
               cairo_pattern_t* fill, int outline_entry, int outline_width, int shadow);
 
-// Drawing helpers shared by the pictures (one hand for the whole game).
+// Drawing helpers shared by the pictures (one hand for the whole game), in
+// entries of the interface palette; scene_kit.h adds the scene kit, in
+// colours of their own, and scene_kit.cpp holds both.
 double noise(int x, int y, int seed); // 0..1, the same for the same arguments
 // Fills the pixels x1..x2 x y1..y2 (corners included, as the game names
 // rectangles) with an entry.
