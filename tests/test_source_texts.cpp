@@ -99,6 +99,7 @@ TEST(Source_texts, TheBuilderNamesTheFileAndLineOfAFaultAndWritesNothing) {
        "most points"},
       {"music/titel.txt", "melody: F3 B d4 |", "melody: F3 B d4 d |", "bar 1 has 432 ticks"},
       {"music/titel.txt", "chords: Bb | Gm |", "chords: Bb | Gx |", "chord quality Gx"},
+      {"music/liebe.txt", "melody: ", "melody: C99999999999 ", "a note length beyond 999"},
       {"music/titel.txt", "form: AABA", "form: AACA", "no section C"},
       {"music/krimi.txt", "tempo:", "tempo: schnell ", "tempo"},
       {"music/horror.txt", "gate 95", "gate 500", "\"gate 500\" is out of range"},

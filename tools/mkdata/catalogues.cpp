@@ -353,7 +353,7 @@ std::string inside(const char* entry) {
 }
 
 std::string new_title(const Genre& g, int longest) {
-  for (int attempt = 0; attempt < 20000; ++attempt) {
+  for (int attempt = 0; attempt < 20000 && fault.empty(); ++attempt) {
     const std::string pattern = pick(g.templates);
     std::string title;
     for (size_t i = 0; i < pattern.size(); ++i) {

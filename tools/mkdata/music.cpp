@@ -253,14 +253,16 @@ bool parse_melody(const std::string& s, int key, int bar_ticks, int offset, int 
       }
       int numerator = 0, denominator = 1;
       while (i < s.size() && s[i] >= '0' && s[i] <= '9')
-        numerator = numerator * 10 + (s[i++] - '0');
+        if ((numerator = numerator * 10 + (s[i++] - '0')) > 999)
+          return fail("a note length beyond 999 in: " + s.substr(0, 60));
       if (numerator == 0)
         numerator = 1;
       if (i < s.size() && s[i] == '/') {
         ++i;
         denominator = 0;
         while (i < s.size() && s[i] >= '0' && s[i] <= '9')
-          denominator = denominator * 10 + (s[i++] - '0');
+          if ((denominator = denominator * 10 + (s[i++] - '0')) > 999)
+            return fail("a note length beyond 999 in: " + s.substr(0, 60));
         if (denominator == 0)
           denominator = 2;
       }
