@@ -2,12 +2,14 @@
 // filmographies, the rental catalogues and the current releases, the weekly
 // and all-time charts and a first high-score list.
 //
-// Names and titles are put together from the parts below by a generator of
-// our own with fixed seeds, so every run writes the same bytes. Texts are
-// written here in UTF-8 and stored in code page 437.
+// Names and titles are put together from the parts in catalogues/*.txt (UTF-8,
+// stored in code page 437) by a generator of our own with fixed seeds, so
+// every run writes the same bytes.
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -41,8 +43,10 @@ int between(int low, int high) {
   return low + below(high - low + 1);
 }
 
-const char* pick(const std::vector<const char*>& list) {
-  return list[static_cast<size_t>(below(static_cast<int>(list.size())))];
+using List = std::vector<std::string>;
+
+const char* pick(const List& list) {
+  return list[static_cast<size_t>(below(static_cast<int>(list.size())))].c_str();
 }
 
 // An index chosen with the given weights, -1 when every weight is 0.
@@ -139,32 +143,9 @@ int write_file(const std::string& dir, const char* name, const std::string& byte
 
 // --- people ---
 
-const std::vector<const char*> women_names = {
-    "Anna",  "Berta", "Carla",  "Doris",  "Edith",  "Frieda",  "Gerda",  "Hanna",   "Ilse",
-    "Jutta", "Karin", "Lotte",  "Margot", "Nora",   "Olga",    "Petra",  "Rosa",    "Sabine",
-    "Tilla", "Ute",   "Vera",   "Wanda",  "Greta",  "Helga",   "Irma",   "Lena",    "Marta",
-    "Paula", "Rita",  "Senta",  "Thea",   "Lola",   "Dolores", "Maxine", "Gloria",  "Joan",
-    "Lorna", "Peggy", "Sylvie", "Nadine", "Bianca", "Elena",   "Annika", "Mareike", "Leonore",
-};
-const std::vector<const char*> men_names = {
-    "Anton", "Bruno",  "Carl",   "Dieter", "Emil",    "Felix",  "Gustav", "Hugo",   "Ingo",
-    "Jakob", "Konrad", "Lutz",   "Moritz", "Norbert", "Otto",   "Paul",   "Rudolf", "Sven",
-    "Theo",  "Udo",    "Viktor", "Walter", "Xaver",   "Arno",   "Bernd",  "Claus",  "Egon",
-    "Fritz", "Harald", "Kurt",   "Ludger", "Ottmar",  "Rex",    "Glenn",  "Howard", "Vince",
-    "Luigi", "Pierre", "Marco",  "Frank",  "Jörg",    "Hannes", "Till",   "Mats",   "Enzo",
-};
-// Family names are a head and a tail: rare names, invented on the spot.
-const std::vector<const char*> name_heads = {
-    "Quarn", "Trell",   "Zander", "Ebbing", "Harm", "Brüg", "Kalt",  "Mettel", "Rosk", "Ohlen",
-    "Pinne", "Stöck",   "Velt",   "Gries",  "Lorr", "Fenn", "Dalk",  "Husch",  "Jör",  "Wimm",
-    "Tebb",  "Nolt",    "Gaff",   "Reck",   "Sill", "Bod",  "Kross", "Lüd",    "Morr", "Päsch",
-    "Rinn",  "Schwall", "Tüll",   "Wend",   "Zirp", "Ahl",  "Bräs",  "Düll",   "Hemm", "Krapp",
-};
-const std::vector<const char*> name_tails = {
-    "beck",  "witz",  "loh",   "hoff",   "kamp", "rieder", "sen",   "städt",
-    "mund",  "inger", "ow",    "ert",    "hus",  "mann",   "meier", "bach",
-    "brink", "feld",  "hagen", "kötter", "wald", "ecker",  "ler",   "horst",
-};
+// Given names; family names are a head and a tail: rare names, invented on
+// the spot (catalogues/people.txt).
+List women_names, men_names, name_heads, name_tails;
 
 struct Person {
   std::string name;
@@ -188,13 +169,18 @@ bool three_alike(const std::string& text) {
   return false;
 }
 
+// The parts are drawn in a fixed order (tail, head, given name), the same
+// whatever the compiler; gives up, with a fault, when they make too few names.
 std::string new_person_name(bool woman) {
-  for (;;) {
-    std::string name = std::string(pick(woman ? women_names : men_names)) + " " + pick(name_heads) +
-                       pick(name_tails);
+  for (int attempt = 0; attempt < 100000 && fault.empty(); ++attempt) {
+    const std::string tail = pick(name_tails);
+    const std::string head = pick(name_heads);
+    std::string name = std::string(pick(woman ? women_names : men_names)) + " " + head + tail;
     if (length_of(name) <= max_person_name && !three_alike(name) && names_taken.insert(name).second)
       return name;
   }
+  report("too few names of " + std::to_string(max_person_name) + " letters in people.txt");
+  return "";
 }
 
 int ability(const Person& p, int n) { // the n-th character, counted from 1, as a digit
@@ -327,351 +313,21 @@ void make_other_people() {
 // A rental catalogue and the parts its titles and descriptions are made of.
 // In a title template %1 stands for a thing, %2 for a place, %3 for a name.
 struct Genre {
-  const char* file;                      // the catalogue is file + ".MOV"
-  std::vector<const char*> codes;        // genre codes, the first the most common
-  std::vector<const char*> specialities; // the directors who make such films
-  int actor_ability;                     // the lead's ability that counts (1..4)
+  std::string file;  // the catalogue is file + ".MOV"
+  List codes;        // genre codes, the first the most common
+  List specialities; // the directors who make such films
+  int actor_ability; // the lead's ability that counts (1..4)
   int films, first_year, last_year;
-  int modern_share;                   // weight among the current releases
-  std::vector<const char*> countries; // "DE" is Germany of the year
-  std::vector<const char*> templates, things, places, names, subjects, deeds;
+  int modern_share; // weight among the current releases
+  List countries;   // "DE" is Germany of the year
+  List templates, things, places, names, subjects, deeds;
 };
 
-const std::vector<Genre> genres = {
-    {"ADV",
-     {"ad", "ab"},
-     {"ab", "al"},
-     2,
-     44,
-     1936,
-     1994,
-     6,
-     {"USA", "USA", "USA", "GB", "I", "F", "DE"},
-     {"%1 von %2", "Die Reise nach %2", "Flucht aus %2", "%3 und %1", "Im Dschungel von %2",
-      "Verschollen in %2", "%3 in %2", "Jenseits von %2", "Ziel: %2", "Die Perle von %2",
-      "Zurück nach %2"},
-     {"Das Gold", "Der Schatz", "Der Tempel", "Das Amulett", "Die Karawane", "Der Smaragd",
-      "Das Wrack", "Die Schatzkarte", "Die Perle", "Die Krone", "Der Dolch", "Der Leuchtturm",
-      "Das Logbuch", "Die Maske"},
-     {"Kalimbora", "Port Solace", "Zanthar", "Rio Escondido", "Tamburu", "Ophira", "Sansibal",
-      "Kap Morgana", "Bandolan", "Quetzalan", "Mombarra", "Sierra Alcazar", "Lagos Verdes"},
-     {"Kapitän Harrow", "Jim Brackett", "Lady Winterbourne", "Sam Taggert", "Doktor Livorno",
-      "Kid Carambo", "Madame Orlova", "Jack Morrow"},
-     {"Ein verwegener Pilot", "Eine Archäologin", "Ein Glücksritter", "Ein alter Seebär",
-      "Eine Forscherin", "Ein Schiffbrüchiger", "Ein Abenteurer", "Ein Kartograf"},
-     {"sucht eine versunkene Stadt.", "jagt einen Schatz.", "kämpft gegen Piraten.",
-      "durchquert die Wüste.", "flieht vor Schmugglern.", "folgt einer alten Karte.",
-      "strandet auf einer Insel.", "rettet eine Expedition."}},
-    {"KO1",
-     {"ko"},
-     {"ko", "un", "al"},
-     3,
-     40,
-     1931,
-     1975,
-     2,
-     {"DE", "DE", "DE", "A", "USA", "F", "GB", "I"},
-     {"%1 aus %2", "Ferien in %2", "Hochzeit in %2", "%3 macht Urlaub", "%3 greift durch",
-      "%3 und die Liebe", "Skandal in %2", "Keine Angst vor %3", "Trubel in %2", "Krach in %2",
-      "Ärger in %2"},
-     {"Der Herr", "Die Tante", "Der Onkel", "Das Fräulein", "Der Bräutigam", "Die Schwiegermutter",
-      "Der Hausmeister", "Der Kellner", "Die Köchin", "Der Briefträger", "Der Bademeister",
-      "Die Witwe", "Der Gärtner", "Der Portier"},
-     {"Bad Kalkbrunn", "Pfefferhausen", "Knickerbach", "Schlummerfeld", "Dösingen", "Hinterzwiebel",
-      "Wackelbrunn", "Tüttelsdorf", "Klatschheim", "Bummelstedt", "Schnatterbach"},
-     {"Herr Pimpernell", "Tante Adelheid", "Onkel Fridolin", "Fräulein Zitterle",
-      "Graf Kribbelstein", "Baron von Bummel", "Opa Knösel", "Familie Wuttke"},
-     {"Ein Kellner", "Ein Pechvogel", "Eine Schneiderin", "Ein Hausmeister", "Ein Junggeselle",
-      "Eine Erbtante", "Ein Lehrer", "Ein Vertreter"},
-     {"erbt ein Hotel.", "verwechselt zwei Bräute.", "gewinnt im Lotto.", "spielt den Grafen.",
-      "verliert die Hose.", "sucht eine Ehefrau.", "versteckt einen Hund.", "landet im Gefängnis.",
-      "erbt ein Schloss."}},
-    {"ACT",
-     {"ac"},
-     {"ac", "al"},
-     2,
-     50,
-     1965,
-     1994,
-     12,
-     {"USA", "USA", "USA", "USA", "HK", "F", "DE", "I"},
-     {"Codename %2", "Operation %2", "%1 für %3", "%3 schlägt zurück", "%3 räumt auf", "Einsatz %2",
-      "%3 gegen alle", "Ziel: %2", "Zone %2", "Projekt %2"},
-     {"Kugelhagel", "Feuersturm", "Vollgas", "Eisenfaust", "Nachtjagd", "Kaltstart", "Grenzkrieg",
-      "Panzerglas", "Blei und Beton", "Großalarm", "Sprengstoff"},
-     {"Nachtfalke", "Kobra Rot", "Donnerkeil", "Sandsturm", "Eisbrecher", "Bahnhof Süd",
-      "Sektor 12", "Silberpfeil", "Glutofen", "Kranich", "Wolfsgrube", "Hafen Ost"},
-     {"Rick Stahl", "Major Kane", "Agent Dolan", "Nick Falco", "Sergeant Brock", "Kommando Luchs",
-      "Lucky Morgan", "Ray Brennan"},
-     {"Ein Ex-Soldat", "Ein Polizist", "Eine Agentin", "Ein Leibwächter", "Ein Pilot",
-      "Ein Trucker", "Ein Söldner", "Eine Bombenexpertin"},
-     {"nimmt Rache.", "befreit Geiseln.", "jagt Waffenhändler.", "stoppt einen Zug.",
-      "sprengt ein Kartell.", "rettet den Präsidenten.", "räumt den Hafen auf.", "kämpft allein."}},
-    {"SFI",
-     {"sf"},
-     {"ac", "ab", "al"},
-     2,
-     36,
-     1950,
-     1994,
-     8,
-     {"USA", "USA", "USA", "GB", "J", "F", "DE"},
-     {"%1 von %2", "Flucht von %2", "Rückkehr nach %2", "%3 und %1", "Station %2",
-      "Gefangen auf %2", "Notruf aus %2", "Mission %2", "Planet %2"},
-     {"Die Invasion", "Der Planet", "Die Kolonie", "Das Signal", "Die Station", "Der Roboter",
-      "Die Sonde", "Das Virus", "Die Maschine", "Der Meteor", "Die Zeitreise", "Der Schwarm"},
-     {"Xanthos", "Orion 7", "Aldebar", "Nova Prima", "Sektor Omega", "Kalypso", "Vega Drei",
-      "Andromar", "Titanus", "Helion", "Kryon", "Asteroid 88"},
-     {"Kapitän Solvej", "Kommandant Rask", "Pilotin Sera", "Professor Zebulon", "Kadett Orr",
-      "Doktor Ilvana", "Leutnant Mercer", "Robot Xeno"},
-     {"Eine Raumpilotin", "Ein Astronaut", "Ein Roboter", "Ein Physiker", "Eine Kolonistin",
-      "Ein Androide", "Ein Zeitreisender", "Ein Funker"},
-     {"empfängt ein Signal.", "strandet auf dem Mars.", "baut eine Zeitmaschine.",
-      "kämpft gegen Aliens.", "verliert den Kontakt.", "erwacht nach 500 Jahren.",
-      "rettet die Erde.", "flieht vom Mond."}},
-    {"LIE",
-     {"li", "li", "er"},
-     {"li", "er", "al"},
-     4,
-     40,
-     1934,
-     1994,
-     7,
-     {"USA", "F", "F", "I", "DE", "DE", "A", "GB"},
-     {"%1 in %2", "%1 für %3", "Liebe in %2", "Rendezvous in %2", "%3 verliebt sich",
-      "Briefe an %3", "Mein Herz gehört %3", "Sommer in %2", "Nächte in %2"},
-     {"Ein Sommer", "Ein Abend", "Der Kuss", "Ein Walzer", "Ein Herz", "Die Rosen", "Ein Tanz",
-      "Der Brief", "Ein Frühling", "Ein Ständchen", "Der Ring", "Ein Wiedersehen"},
-     {"Valmorena", "Santa Rosalia", "Lindhöhe", "Porto Celeste", "Bellaverde", "Sonnenkamp",
-      "Monte Lirio", "Marienruh", "Cap Soleil", "Villa Fiora"},
-     {"Charlotte", "Isabella", "Julien", "Madeleine", "Leonie", "Fabienne", "Alessandro",
-      "Viktoria", "Konstantin", "Rosalind"},
-     {"Eine Sängerin", "Ein Witwer", "Eine Lehrerin", "Ein Fischer", "Eine Gräfin", "Ein Matrose",
-      "Eine Ärztin", "Ein Maler"},
-     {"verliebt sich im Urlaub.", "findet alte Liebesbriefe.", "heiratet aus Vernunft.",
-      "kehrt in die Heimat zurück.", "verliert das Herz.", "wartet auf ein Zeichen.",
-      "verliebt sich falsch.", "muss sich entscheiden."}},
-    {"ANS",
-     {"pr", "pr", "bi", "ku", "do", "po"},
-     {"pr", "dr", "al"},
-     1,
-     30,
-     1955,
-     1994,
-     3,
-     {"DE", "DE", "F", "I", "S", "PL", "GB", "USA"},
-     {"%1 in %2", "Chronik von %2", "Bericht aus %2", "Die Akte %3", "Erinnerungen an %3",
-      "Der Fall %3", "Winter in %2", "Jahre in %2", "Schweigen in %2"},
-     {"Stille Tage", "Kalte Jahre", "Graue Mauern", "Lange Schatten", "Letzte Briefe",
-      "Leere Zimmer", "Schwere Wege", "Dunkle Fenster", "Späte Antworten", "Harte Winter"},
-     {"Kattenbrück", "Ostermoor", "Sankt Jorden", "Haldenstadt", "Wernitzberg", "Grauenbach",
-      "Moorlingen", "Stahlhausen", "Kohlenau", "Niederbruch"},
-     {"Johanna K.", "Ernst Rudloff", "Marie Kessen", "Albrecht Wengler", "Ida Brenneke",
-      "Friedrich Tollert", "Paul Orzelski", "Clara Winterhold"},
-     {"Ein Arbeiter", "Eine Mutter", "Ein Lehrer", "Eine Journalistin", "Ein Bergmann",
-      "Ein Richter", "Eine Studentin", "Ein Heimkehrer"},
-     {"verliert die Arbeit.", "kämpft gegen Behörden.", "sucht die Wahrheit.",
-      "deckt einen Skandal auf.", "stellt sich der Schuld.", "kehrt aus dem Krieg heim.",
-      "wehrt sich gegen Unrecht.", "zerbricht am Schweigen."}},
-    {"KRI",
-     {"kr"},
-     {"kr", "th", "al"},
-     2,
-     46,
-     1935,
-     1994,
-     6,
-     {"GB", "GB", "DE", "DE", "F", "USA", "USA", "DK"},
-     {"%1 in %2", "Inspektor %3 ermittelt", "Der Fall %3", "Ein Fall für %3", "Wer tötete %3?",
-      "Nebel über %2"},
-     {"Mord", "Tod", "Die Leiche", "Das Geständnis", "Das Alibi", "Der Schuss", "Die Spur",
-      "Der Giftmord", "Das Phantom", "Die Falle", "Der Erpresser", "Das Testament"},
-     {"Kalbeck", "Nebelfurt", "Wendeloh", "Marschwinkel", "Moorkamp", "Schloss Eibenstein",
-      "Villa Morgenrot", "Gasse 13", "Hotel Astor", "Kanal 4", "Pension Lerche"},
-     {"Moll", "Treibel", "Ashcombe", "Fenwick", "Krähe", "Rocher", "Ohlsen", "Gerlach", "Rutzky",
-      "Pimm"},
-     {"Ein Kommissar", "Eine Detektivin", "Ein Anwalt", "Ein Reporter", "Eine Zeugin",
-      "Ein Taxifahrer", "Ein Inspektor", "Eine Witwe"},
-     {"jagt einen Giftmörder.", "findet eine Leiche.", "löst einen alten Fall.",
-      "entlarvt einen Erpresser.", "sucht eine Tatwaffe.", "gerät unter Verdacht.",
-      "verfolgt einen Juwelendieb.", "klärt einen Bankraub auf."}},
-    {"FAN",
-     {"ma"},
-     {"ab", "ze", "al"},
-     2,
-     28,
-     1955,
-     1994,
-     5,
-     {"USA", "USA", "GB", "CS", "DE", "I"},
-     {"%1 von %2", "Die Sage von %2", "Die Rückkehr nach %2", "%3 und %1", "Das Reich von %2",
-      "Der Fluch von %2", "Im Bann von %2", "Zurück nach %2"},
-     {"Das Schwert", "Der Drache", "Die Hexe", "Der Zauberer", "Die Krone", "Das Einhorn",
-      "Der Zauberstab", "Die Feenkönigin", "Das Orakel", "Der Kristall", "Das Zauberbuch"},
-     {"Eldoria", "Avalor", "Nebelreich", "Zarkonia", "Ildaris", "Glimmerwald", "Schattenmark",
-      "Valoria", "Tarnheim", "Sturmgipfel"},
-     {"König Thorvald", "Prinzessin Amaryll", "Ritter Gawinus", "Zauberer Morgrim", "Elfe Sirin",
-      "Prinz Aldemar", "Hexe Grisella", "Zwerg Bombrin"},
-     {"Ein junger Knappe", "Eine Hexe", "Ein Zauberlehrling", "Eine Prinzessin", "Ein Drachenjäger",
-      "Ein Zwerg", "Eine Elfe", "Ein Schmied"},
-     {"sucht das verlorene Schwert.", "zähmt einen Drachen.", "bricht einen Fluch.",
-      "rettet ein Königreich.", "besiegt einen Zauberer.", "findet ein Zauberbuch.",
-      "reist ins Nebelreich.", "befreit die Feen."}},
-    {"THR",
-     {"th"},
-     {"th", "kr", "al"},
-     2,
-     40,
-     1955,
-     1994,
-     10,
-     {"USA", "USA", "GB", "F", "I", "DE", "E"},
-     {"%1 %2", "Niemand glaubt %3", "Die Augen von %3", "Flucht vor %3", "Wer ist %3?", "Angst %2",
-      "Panik %2", "Tod %2"},
-     {"Die Stimme", "Der Fremde", "Das Gesicht", "Die Schritte", "Das Flüstern", "Der Beobachter",
-      "Die Zeugin", "Der Schatten", "Das Klopfen", "Die Hand", "Das Auge", "Die Gestalt"},
-     {"hinter der Tür", "aus dem Keller", "im Spiegel", "im Dunkeln", "im Nachtzug", "unter Wasser",
-      "aus der Tiefe", "im Treppenhaus", "auf dem Dach", "im Nebel", "am Moor", "hinter Glas"},
-     {"Lisa Kornfeld", "Malvin Roth", "Frau Ostrowski", "Doktor Venn", "Viktor Sandor",
-      "Edgar Blom", "Nina Harlan", "Jonas Pell"},
-     {"Eine Pianistin", "Ein Nachtwächter", "Eine Studentin", "Ein Psychiater", "Eine Fotografin",
-      "Ein Buchhalter", "Ein Pilot", "Eine Krankenschwester"},
-     {"wird verfolgt.", "hört Stimmen im Haus.", "erkennt einen Mörder.", "verschwindet spurlos.",
-      "erhält anonyme Briefe.", "sieht einen Mord.", "traut niemandem mehr.",
-      "verliert das Gedächtnis."}},
-    {"FAM",
-     {"fa", "fa", "ki", "ze"},
-     {"ze", "un", "al"},
-     3,
-     36,
-     1950,
-     1994,
-     8,
-     {"USA", "USA", "DE", "DE", "S", "DK", "CS", "GB"},
-     {"%1 aus %2", "%1 in %2", "Ferien in %2", "%3 und %1", "%3 feiert Geburtstag",
-      "%3 rettet den Zoo", "Zirkus in %2", "Zauber in %2", "%3 in %2"},
-     {"Der kleine Bär", "Die Zauberkiste", "Der Schneemann", "Die Ferienbande", "Das Zirkuspony",
-      "Der Weihnachtsdrache", "Die Rabenkinder", "Der Kobold", "Die Wichtelbande",
-      "Das Glücksschwein", "Der Zauberhut", "Die Dachbodenbande"},
-     {"Kuckucksdorf", "Apfelhausen", "Bärenwald", "Mühlenbach", "Tannenhöh", "Himmelsgrund",
-      "Kleeberg", "Pusteblumenhausen", "Wolkenstadt", "Hummelheim"},
-     {"Timmi", "Oma Hedwig", "Opa Kasimir", "Lilli", "Igel Stachelbert", "Hase Hoppel",
-      "Pony Flocke", "Frosch Quakus"},
-     {"Ein kleiner Junge", "Ein Mädchen", "Ein sprechender Hund", "Eine Kinderbande",
-      "Ein Zirkusclown", "Ein Kobold", "Ein Großvater", "Ein Pony"},
-     {"findet einen Schatz.", "rettet den Zoo.", "verirrt sich im Wald.", "gewinnt ein Rennen.",
-      "sucht ein Zuhause.", "fängt einen Dieb.", "baut ein Baumhaus.", "rettet Weihnachten."}},
-    {"KO2",
-     {"ko", "ko", "sa", "un", "mu"},
-     {"ko", "sa", "un", "al"},
-     3,
-     40,
-     1976,
-     1994,
-     12,
-     {"DE", "DE", "DE", "USA", "USA", "F", "A", "GB"},
-     {"%1 %2", "%3 %2", "%3 räumt ab", "%3 dreht durch", "Alarm bei %3", "%1 schlägt zu"},
-     {"Der Tortenbaron", "Die Pannenfamilie", "Der Sparkönig", "Der Wochenendheld",
-      "Die Chaosbande", "Der Pudelkönig", "Der Ferienvater", "Die Lottokönigin", "Der Bürokönig",
-      "Der Schrebergärtner", "Die Kaffeetante"},
-     {"auf Abwegen", "im Glück", "in Nöten", "auf Hochzeitsreise", "im Paradies", "auf Sendung",
-      "im Ruhestand", "auf Diät", "unter Strom", "im Schnee", "auf Tournee"},
-     {"Herbert", "Kalle Knallkopp", "Gitti", "Schorsch", "Familie Krawuttke", "Tante Trudi", "Bodo",
-      "Manni", "Uschi"},
-     {"Ein Finanzbeamter", "Ein Frisör", "Eine Hausfrau", "Ein Schlagersänger", "Ein Fahrlehrer",
-      "Eine Politikerin", "Ein Imbisswirt", "Ein Bankräuber"},
-     {"gewinnt eine Quizshow.", "wird über Nacht berühmt.", "fälscht einen Lottoschein.",
-      "plant den perfekten Urlaub.", "will ins Rathaus.", "verwechselt zwei Koffer.",
-      "zieht aufs Land.", "erbt eine Würstchenbude."}},
-    {"DRA",
-     {"dr", "dr", "dr", "kg"},
-     {"dr", "pr", "al"},
-     1,
-     44,
-     1935,
-     1994,
-     7,
-     {"DE", "DE", "F", "I", "USA", "USA", "GB", "S"},
-     {"%1 von %2", "Heimkehr nach %2", "Ein Winter in %2", "Abschied von %2", "Die Tränen der %3",
-      "Das Erbe der %3", "Tage in %2", "Sturm über %2", "Briefe aus %2"},
-     {"Die Erben", "Der Weg", "Die Söhne", "Die Töchter", "Der letzte Winter", "Die Glocken",
-      "Die Mühle", "Das Vermächtnis", "Die Schuld", "Der Abschied", "Die Brüder", "Das Gutshaus"},
-     {"Hohenbruch", "Sankt Almen", "Ellerbrook", "Hagenfurt", "Birkenhain", "Altmoor", "Rabenfels",
-      "Eschenweiler", "Tannwald", "Weidenbrunn"},
-     {"Familie Lindqvist", "Witwe Hollmann", "Gräfin Marquard", "Schwestern Orth", "Brüder Kalweit",
-      "Familie Rehberg", "Töchter Jansen", "Witwe Voss"},
-     {"Ein Kriegsheimkehrer", "Eine Bäuerin", "Ein Fabrikant", "Eine Witwe", "Ein Pfarrer",
-      "Ein Erbe", "Eine Lehrerin", "Ein Offizier"},
-     {"verliert den Hof.", "sucht Vergebung.", "kämpft um die Familie.", "kehrt nach Hause zurück.",
-      "muss sich entscheiden.", "hütet ein Geheimnis.", "erbt eine Fabrik.",
-      "zerbricht am Krieg."}},
-    {"WES",
-     {"we"},
-     {"we", "al"},
-     2,
-     38,
-     1939,
-     1990,
-     2,
-     {"USA", "USA", "USA", "I", "I", "DE", "E", "MEX"},
-     {"%1 von %2", "Ritt nach %2", "Sechs Kugeln für %3", "Blei in %2", "Staub über %2",
-      "Rache für %3", "Die Nacht von %2"},
-     {"Der Sheriff", "Die Witwe", "Der Spieler", "Der Postreiter", "Das Gold", "Der Galgen",
-      "Der Fremde", "Der Marshal", "Die Banditen", "Der Kopfgeldjäger", "Die Siedler", "Der Scout"},
-     {"Coyote Bend", "Mesa Blanca", "Red Butte", "Dusty Springs", "Buzzard Creek", "Fort Halcomb",
-      "San Bernal", "Silver Gulch", "Wolf Canyon", "Dry Creek", "Hangman's Hill"},
-     {"Jack Dolan", "Cole Ridley", "Sam Cutter", "Jesse Crane", "Mike Tolliver", "Billy Tate",
-      "Wade Hollister", "Lucas Brand"},
-     {"Ein Kopfgeldjäger", "Ein Sheriff", "Eine Farmerin", "Ein Revolverheld", "Ein Postkutscher",
-      "Ein Fährtenleser", "Ein Spieler", "Eine Saloonwirtin"},
-     {"räumt die Stadt auf.", "jagt eine Bande.", "verteidigt die Ranch.", "sucht den Mörder.",
-      "reitet nach Süden.", "schützt einen Goldzug.", "stellt sich zum Duell.",
-      "flieht über die Grenze."}},
-    {"MON",
-     {"mo", "mo", "mo", "kg"},
-     {"mo", "al"},
-     2,
-     26,
-     1949,
-     1979,
-     1,
-     {"USA", "USA", "I", "I", "E", "GB", "F"},
-     {"%1 von %2", "Der Fall von %2", "Die Götter von %2", "Die Schlacht um %2", "%3 und %1",
-      "Im Zeichen von %2", "Sturm auf %2", "Kampf um %2"},
-     {"Die Legionen", "Der Kaiser", "Die Königin", "Das Imperium", "Der Feldherr", "Die Flotte",
-      "Der Tribun", "Die Sklavin", "Der Thron", "Die Pyramide", "Der Tempel", "Die Mauern"},
-     {"Karthagon", "Tyrenos", "Babylar", "Memphora", "Ilysion", "Kalysto", "Numidor", "Sidonar",
-      "Ostrakon", "Thebaris"},
-     {"Kaiser Aurelon", "Königin Nefertana", "Feldherr Tarquas", "König Sardan", "Prinzessin Ysira",
-      "Gladiator Taurion", "Pharao Semenket", "Tribun Lexus"},
-     {"Ein Sklave", "Eine Königin", "Ein Feldherr", "Ein Gladiator", "Ein Prinz", "Eine Priesterin",
-      "Ein Baumeister", "Ein Tribun"},
-     {"führt einen Aufstand an.", "verteidigt die Stadt.", "kämpft um den Thron.",
-      "baut eine Pyramide.", "verrät den Kaiser.", "flieht durch die Wüste.", "besiegt eine Armee.",
-      "rettet ein Volk."}},
-    {"HOR",
-     {"ho"},
-     {"ho", "al"},
-     2,
-     38,
-     1931,
-     1994,
-     6,
-     {"USA", "USA", "GB", "GB", "I", "DE", "E", "MEX", "J"},
-     {"%1 von %2", "Die Nacht in %2", "Rückkehr nach %2", "%3 kehrt zurück", "Das Haus von %3",
-      "Die Braut von %3", "Grauen in %2", "Spuk in %2", "%3 lebt"},
-     {"Der Fluch", "Die Gruft", "Das Grauen", "Die Bestie", "Der Vampir", "Der Werwolf", "Das Blut",
-      "Der Schrei", "Die Puppe", "Der Schatten", "Die Hexe", "Das Biest"},
-     {"Wolfsgrab", "Moorheide", "Nebelbruch", "Kreuzmoor", "Totenbrück", "Eulenhorst", "Krähenfels",
-      "Schwarzfels", "Finsterbrunn", "Schauerbach"},
-     {"Graf Vargoth", "Doktor Zorbek", "Madame Sanguina", "Hexe Melusa", "Baron Grauwitz",
-      "Pater Anselm", "Lady Ravena", "Doktor Kellmann"},
-     {"Eine Studentin", "Ein Totengräber", "Ein Pfarrer", "Eine Familie", "Ein Archäologe",
-      "Eine Krankenschwester", "Ein Förster", "Ein Arzt"},
-     {"weckt einen Vampir.", "erbt ein Spukschloss.", "öffnet eine alte Gruft.",
-      "hört Schreie im Moor.", "findet ein Hexenbuch.", "wird von Ratten gejagt.",
-      "begegnet einem Werwolf.", "übernachtet im Turm."}},
-};
+// The rental catalogues in the order their films are made; catalogues/adv.txt
+// and so on describe them.
+constexpr const char* rental_catalogues[] = {"ADV", "KO1", "ACT", "SFI", "LIE", "ANS", "KRI", "FAN",
+                                             "THR", "FAM", "KO2", "DRA", "WES", "MON", "HOR"};
+std::vector<Genre> genres;
 
 struct Film {
   std::string title, picture, code, origin;
@@ -697,14 +353,14 @@ std::string inside(const char* entry) {
 }
 
 std::string new_title(const Genre& g, int longest) {
-  for (int attempt = 0; attempt < 20000; ++attempt) {
+  for (int attempt = 0; attempt < 20000 && fault.empty(); ++attempt) {
     const std::string pattern = pick(g.templates);
     std::string title;
     for (size_t i = 0; i < pattern.size(); ++i) {
       if (pattern[i] == '%' && i + 1 < pattern.size()) {
-        const std::vector<const char*>& parts = pattern[i + 1] == '1'   ? g.things
-                                                : pattern[i + 1] == '2' ? g.places
-                                                                        : g.names;
+        const List& parts = pattern[i + 1] == '1'   ? g.things
+                            : pattern[i + 1] == '2' ? g.places
+                                                    : g.names;
         title += i == 0 ? std::string(pick(parts)) : inside(pick(parts));
         ++i;
       } else {
@@ -714,16 +370,20 @@ std::string new_title(const Genre& g, int longest) {
     if (length_of(title) <= longest && titles_taken.insert(title).second)
       return title;
   }
-  report(std::string("too few titles for ") + g.file);
+  report("too few titles for " + g.file);
   return "";
 }
 
+// The deed is drawn first, then the subject.
 std::string new_plot(const Genre& g) {
-  for (;;) {
-    const std::string plot = std::string(pick(g.subjects)) + " " + pick(g.deeds);
+  for (int attempt = 0; attempt < 100000 && fault.empty(); ++attempt) {
+    const std::string deed = pick(g.deeds);
+    std::string plot = std::string(pick(g.subjects)) + " " + deed;
     if (length_of(plot) <= max_line)
       return plot;
   }
+  report("no subject and deed of " + g.file + " fit " + std::to_string(max_line) + " letters");
+  return "";
 }
 
 // The country a film of that year comes from, as the catalogues abbreviate it.
@@ -737,7 +397,7 @@ std::string country(const char* code, int year) {
 }
 
 const char* genre_code(const Genre& g) {
-  return below(10) < 6 ? g.codes[0] : pick(g.codes);
+  return below(10) < 6 ? g.codes[0].c_str() : pick(g.codes);
 }
 
 // Someone of the list to make a film, weighted by fame and by what suits the
@@ -749,7 +409,7 @@ Person* choose(std::vector<Person>& people, const Genre& g, bool directing, cons
   for (const Person& p : people) {
     int w = p.fame * p.fame + 1;
     if (directing) {
-      for (const char* s : g.specialities)
+      for (const std::string& s : g.specialities)
         if (p.speciality == s)
           w *= 4;
     } else {
@@ -895,45 +555,19 @@ std::string staff_file(const std::vector<Person>& people) {
 // Extras, stunt teams, camera teams and music producers: name and fee. The
 // extras' names carry their head count, which lengthens a shoot with crowds.
 struct Service {
-  const char* name;
+  std::string name;
   int fee;
 };
 
-const std::vector<Service> extras = {
-    {"8 Freunde vom Stammtisch", 160},  {"15 Studenten aus Kalbeck", 280},
-    {"25 Rentner vom Kurpark", 420},    {"40 Laien aus dem Dorf", 650},
-    {"60 Komparsen Ohlenhoff", 1100},   {"90 Statisten Fennbach", 1700},
-    {"140 Tänzer und Passanten", 3000}, {"220 Komparsen Nordland", 4200},
-    {"400 Mann Volksmenge", 7000},      {"800 Mann Massenszene", 13000},
-    {"1500 Mann Heerschar", 24000},
-};
-const std::vector<Service> stunt_teams = {
-    {"Stuntschule Dalkbeck", 300}, {"Die Sturzflieger", 600},
-    {"Crash & Co.", 1000},         {"Kaskadeure Veltrieder", 1700},
-    {"Feuerteufel Stunts", 2800},  {"Stahlseil Stuntteam", 4500},
-    {"Todesmutig GmbH", 7000},     {"Die Fallschirmbrüder", 11000},
-    {"Stuntteam Harmkamp", 17000}, {"Action Service Lorrbach", 26000},
-};
-const std::vector<Service> camera_teams = {
-    {"Kamerateam Pinnebeck", 250},   {"Optik Trellhoff", 450},
-    {"Bildwerk Nord", 800},          {"Lichtblick Kamera", 1300},
-    {"Kamerakollektiv Fenn", 2100},  {"Weitwinkel GmbH", 3400},
-    {"Goldlicht Kamera", 5500},      {"Zoom & Schwenk", 9000},
-    {"Breitwand Kamerateam", 14500}, {"Studio Zanderloh Optik", 23000},
-};
-const std::vector<Service> music_producers = {
-    {"Tonstudio Wimmbach", 3000},     {"Klangwerk Nord", 7500},
-    {"Synthi Werkstatt", 15000},      {"Orchester Tebbing", 28000},
-    {"Studio Saitensprung", 50000},   {"Filmmusik Rosk & Lorr", 90000},
-    {"Harmonia Tonfilm", 160000},     {"Klangwolke Produktion", 280000},
-    {"Symphonie Ebbinghoff", 450000}, {"Sinfonieorchester Gries", 700000},
-};
+// Extras, stunt teams, camera teams and music producers (catalogues/services.txt),
+// and the studios of the first high-score list with their points.
+std::vector<Service> extras, stunt_teams, camera_teams, music_producers, studios;
 
 std::string service_file(const std::vector<Service>& services) {
   std::string file;
   for (const Service& s : services) {
     if (length_of(s.name) > max_team_name)
-      report(std::string("too long: ") + s.name);
+      report("too long: " + s.name);
     add_record(file, {s.name, std::to_string(s.fee), "0"});
   }
   return file;
@@ -994,17 +628,178 @@ std::string alltime_file() {
 // it: every field followed by a comma. Modest points, so a first good game
 // gets onto it.
 std::string highscore_file() {
-  const std::vector<std::pair<const char*, int>> studios = {
-      {"Zelluloid & Söhne", 480},  {"Flimmerkiste Film", 400},  {"Silberleinwand AG", 330},
-      {"Kintopp Quarnbeck", 270},  {"Filmwerk Trellwitz", 210}, {"Mondlicht Studios", 160},
-      {"Kurbelkasten GmbH", 120},  {"Rollenwechsel KG", 80},    {"Celluloid Ohlenhoff", 50},
-      {"Lichtspiel Fennbach", 20},
-  };
   std::string file;
   for (const auto& [name, points] : studios)
     file += to_dos(name) + "," + std::to_string(points) + ",";
   return file;
 }
+
+// --- the source texts ---
+
+// No block of text is unknown, and only a text of settings has lines before
+// its first block.
+int known_blocks(const Source_text& text, std::initializer_list<const char*> names, bool settings) {
+  if (!settings && !text.blocks[0].lines.empty())
+    return text_fault(text.path, text.blocks[0].lines[0].number,
+                      "an entry before the first [block]");
+  for (size_t i = 1; i < text.blocks.size(); ++i)
+    if (std::none_of(names.begin(), names.end(),
+                     [&](const char* name) { return text.blocks[i].name == name; }))
+      return text_fault(text.path, text.blocks[i].number,
+                        "an unknown block [" + text.blocks[i].name + "]");
+  return 1;
+}
+
+// The entries of a block, which must be there and hold one at least; none
+// may hold a comma, which would split a field of the catalogues.
+const std::vector<Text_line>* entries(const Source_text& text, const char* name) {
+  for (const Text_block& block : text.blocks) {
+    if (block.name != name)
+      continue;
+    if (block.lines.empty()) {
+      text_fault(text.path, block.number, std::string("[") + name + "] holds no entry");
+      return nullptr;
+    }
+    for (const Text_line& line : block.lines)
+      if (line.text.find(',') != std::string::npos) {
+        text_fault(text.path, line.number, "a comma, which would split a field of the catalogue");
+        return nullptr;
+      }
+    return &block.lines;
+  }
+  text_fault(text.path, 0, std::string("no block [") + name + "]");
+  return nullptr;
+}
+
+int read_list(const Source_text& text, const char* name, List* list) {
+  const std::vector<Text_line>* lines = entries(text, name);
+  if (lines == nullptr)
+    return 0;
+  list->clear();
+  for (const Text_line& line : *lines)
+    list->push_back(line.text);
+  return 1;
+}
+
+// Entries "name | number".
+int read_services(const Source_text& text, const char* name, std::vector<Service>* list) {
+  const std::vector<Text_line>* lines = entries(text, name);
+  if (lines == nullptr)
+    return 0;
+  list->clear();
+  for (const Text_line& line : *lines) {
+    Service s;
+    std::string number;
+    if (!split_line(line.text, '|', &s.name, &number) || !parse_number(number, 0, 99999999, &s.fee))
+      return text_fault(text.path, line.number, "\"name | number\" expected");
+    list->push_back(s);
+  }
+  return 1;
+}
+
+bool known_speciality(const std::string& code) {
+  return std::any_of(specialities.begin(), specialities.end(),
+                     [&](const Speciality& s) { return code == s.code; });
+}
+
+// A rental catalogue: its settings, then the parts of its titles and plots.
+int read_genre(const std::string& source, const char* file, Genre* g) {
+  std::string name = file;
+  for (char& c : name)
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  Source_text text;
+  if (!read_source_text(source + "catalogues/" + name + ".txt", &text) ||
+      !known_blocks(text, {"titles", "things", "places", "names", "subjects", "deeds"}, true))
+    return 0;
+  *g = Genre{};
+  g->file = file;
+  std::set<std::string> given;
+  for (const Text_line& line : text.blocks[0].lines) {
+    std::string key, value;
+    if (!split_line(line.text, ':', &key, &value))
+      return text_fault(text.path, line.number, "a setting \"name: value\" expected");
+    if (!given.insert(key).second)
+      return text_fault(text.path, line.number, "a second \"" + key + "\"");
+    const List w = words(value);
+    bool ok = !w.empty();
+    if (key == "codes") {
+      g->codes = w;
+    } else if (key == "specialities") {
+      g->specialities = w;
+      ok = ok && std::all_of(w.begin(), w.end(), known_speciality);
+    } else if (key == "lead ability") {
+      ok = w.size() == 1 && parse_number(w[0], 1, 4, &g->actor_ability);
+    } else if (key == "films") {
+      ok = w.size() == 1 && parse_number(w[0], 1, 1000, &g->films);
+    } else if (key == "years") {
+      ok = w.size() == 2 && parse_number(w[0], 1890, 1994, &g->first_year) &&
+           parse_number(w[1], g->first_year, 1994, &g->last_year);
+    } else if (key == "modern share") {
+      ok = w.size() == 1 && parse_number(w[0], 0, 1000, &g->modern_share);
+    } else if (key == "countries") {
+      g->countries = w;
+    } else {
+      return text_fault(text.path, line.number, "an unknown setting \"" + key + "\"");
+    }
+    if (!ok)
+      return text_fault(text.path, line.number, "a wrong value for \"" + key + "\"");
+  }
+  for (const char* key :
+       {"codes", "specialities", "lead ability", "films", "years", "modern share", "countries"})
+    if (given.count(key) == 0)
+      return text_fault(text.path, 0, std::string("no setting \"") + key + "\"");
+  const std::vector<Text_line>* titles = entries(text, "titles");
+  if (titles == nullptr)
+    return 0;
+  for (const Text_line& line : *titles)
+    for (size_t i = line.text.find('%'); i != std::string::npos; i = line.text.find('%', i + 1))
+      if (i + 1 == line.text.size() || line.text[i + 1] < '1' || line.text[i + 1] > '3')
+        return text_fault(text.path, line.number, "a title marks a part only with %1, %2 or %3");
+  return read_list(text, "titles", &g->templates) && read_list(text, "things", &g->things) &&
+         read_list(text, "places", &g->places) && read_list(text, "names", &g->names) &&
+         read_list(text, "subjects", &g->subjects) && read_list(text, "deeds", &g->deeds);
+}
+
+int read_texts(const std::string& source) {
+  Source_text people, services, highscores;
+  if (!read_source_text(source + "catalogues/people.txt", &people) ||
+      !known_blocks(people, {"women", "men", "name heads", "name tails"}, false) ||
+      !read_list(people, "women", &women_names) || !read_list(people, "men", &men_names) ||
+      !read_list(people, "name heads", &name_heads) ||
+      !read_list(people, "name tails", &name_tails))
+    return 0;
+  if (!read_source_text(source + "catalogues/services.txt", &services) ||
+      !known_blocks(services, {"extras", "stunt teams", "camera teams", "music producers"},
+                    false) ||
+      !read_services(services, "extras", &extras) ||
+      !read_services(services, "stunt teams", &stunt_teams) ||
+      !read_services(services, "camera teams", &camera_teams) ||
+      !read_services(services, "music producers", &music_producers))
+    return 0;
+  if (!read_source_text(source + "catalogues/highscores.txt", &highscores) ||
+      !known_blocks(highscores, {"high scores"}, false) ||
+      !read_services(highscores, "high scores", &studios))
+    return 0;
+  const Text_block& list = highscores.blocks.back();
+  if (studios.size() != 10)
+    return text_fault(highscores.path, list.number, "the list holds ten studios");
+  for (size_t i = 1; i < studios.size(); ++i)
+    if (studios[i].fee > studios[i - 1].fee)
+      return text_fault(highscores.path, list.lines[i].number,
+                        "the list runs from the most points down");
+  genres.assign(std::size(rental_catalogues), Genre{});
+  int shares = 0;
+  for (size_t g = 0; g < genres.size(); ++g) {
+    if (!read_genre(source, rental_catalogues[g], &genres[g]))
+      return 0;
+    shares += genres[g].modern_share;
+  }
+  if (shares == 0)
+    return text_fault(source + "catalogues/", 0, "every modern share is 0");
+  return 1;
+}
+
+std::vector<std::pair<std::string, std::string>> catalogue_files; // name and bytes
 
 void reset_catalogues() {
   fault.clear();
@@ -1018,12 +813,15 @@ void reset_catalogues() {
   titles_taken.clear();
   alltime.clear();
   chart_quality.clear();
+  catalogue_files.clear();
 }
 
 } // namespace
 
-int write_catalogues(const std::string& dir) {
+int load_catalogues(const std::string& source) {
   reset_catalogues();
+  if (!read_texts(source))
+    return 0;
   seed_generator(19950101);
   make_directors();
   make_actors();
@@ -1043,12 +841,21 @@ int write_catalogues(const std::string& dir) {
       {"HISCORE.DAT", highscore_file()},
   };
   for (size_t g = 0; g < genres.size(); ++g)
-    files.emplace_back(std::string(genres[g].file) + ".MOV", rental_file(static_cast<int>(g)));
+    files.emplace_back(genres[g].file + ".MOV", rental_file(static_cast<int>(g)));
   if (!fault.empty()) {
     std::fprintf(stderr, "mkdata: catalogues: %s\n", fault.c_str());
     return 0;
   }
-  for (const auto& [name, bytes] : files)
+  catalogue_files = files;
+  return 1;
+}
+
+int write_catalogues(const std::string& dir) {
+  if (catalogue_files.empty()) {
+    std::fprintf(stderr, "mkdata: the catalogues are not made yet\n");
+    return 0;
+  }
+  for (const auto& [name, bytes] : catalogue_files)
     if (!write_file(dir, name.c_str(), bytes))
       return 0;
   return 1;
@@ -1056,9 +863,9 @@ int write_catalogues(const std::string& dir) {
 
 std::vector<std::string> referenced_pictures() {
   std::vector<std::string> names;
-  for (const Genre& g : genres)
+  for (const char* file : rental_catalogues)
     for (const char* variant : {"A", "B"})
-      names.push_back(std::string("P") + g.file + variant + ".PCX");
+      names.push_back(std::string("P") + file + variant + ".PCX");
   names.emplace_back("ABC.PCX"); // the rental screen gives every current release this picture
   return names;
 }

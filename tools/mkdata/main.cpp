@@ -1,6 +1,8 @@
-// mkdata DIR                       writes the data directory into DIR
-// mkdata --contact-sheet FILE.png  every picture small on one sheet (data built into a temporary
-// DIR first)
+// mkdata [--source DIR] DIR                       writes the data directory into DIR
+// mkdata [--source DIR] --contact-sheet FILE.png  every picture small on one sheet (data built
+//                                                 into a temporary directory first)
+// --source names the folder of the source texts (catalogues/, music/); by default the one in the
+// source tree the builder was compiled from.
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -10,7 +12,17 @@
 #include "mkdata.h"
 
 int main(int argc, char** argv) {
+  std::string source = MKDATA_SOURCE_DIR;
+  if (argc >= 3 && std::string(argv[1]) == "--source") {
+    source = argv[2];
+    argc -= 2;
+    argv += 2;
+  }
+  if (source.empty() || source.back() != '/')
+    source += '/';
   if (argc == 3 && std::string(argv[1]) == "--contact-sheet") {
+    if (!load_catalogues(source))
+      return 1;
     char dir_template[] = "/tmp/mkdata-XXXXXX";
     const char* dir = ::mkdtemp(dir_template);
     if (dir == nullptr)
@@ -21,12 +33,18 @@ int main(int argc, char** argv) {
     return ok ? 0 : 1;
   }
   if (argc != 2) {
-    std::fprintf(stderr, "usage: mkdata DIR | mkdata --contact-sheet FILE.png\n");
+    std::fprintf(
+        stderr,
+        "usage: mkdata [--source DIR] DIR | mkdata [--source DIR] --contact-sheet FILE.png\n");
     return 2;
   }
   std::string dir = argv[1];
   if (dir.back() != '/')
     dir += '/';
+  // Every source text is read and every catalogue and track made first: a fault in a text stops
+  // the builder before it creates or changes anything.
+  if (!load_catalogues(source) || !load_music(source))
+    return 1;
   ::mkdir(dir.c_str(), 0755);
   const int ok = write_catalogues(dir) && write_pictures(dir) && write_music(dir);
   return ok ? 0 : 1;

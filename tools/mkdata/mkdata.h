@@ -7,8 +7,12 @@
 #include <string>
 #include <vector>
 
-// Each writer puts its files into dir (which ends in '/'); 1 done, 0 failed (it says why on
-// stderr).
+// The catalogues and the music are made from source texts first (source is
+// the folder of catalogues/ and music/, ending in '/'), so that a fault in a
+// text stops the builder before it writes anything. Each writer puts its
+// files into dir (which ends in '/'). 1 done, 0 failed (said why on stderr).
+int load_catalogues(const std::string& source);
+int load_music(const std::string& source);
 int write_catalogues(const std::string& dir);
 int write_pictures(const std::string& dir);
 int write_music(const std::string& dir);
@@ -20,6 +24,37 @@ int write_contact_sheet(const std::string& data_dir, const std::string& png_path
 // releases. Each is shown at 320 x 200 on the cinema screen of the hall view
 // and fades in over palette entries 128..255, so it uses only those.
 std::vector<std::string> referenced_pictures();
+
+// --- source texts ---
+// UTF-8 text files (README.md describes them): blank lines and lines starting
+// with '#' do not count; a line "[name]" begins a block, and the lines before
+// the first one form a block without name. Every other line is an entry, or
+// a setting "key: value".
+struct Text_line {
+  int number;       // counted from 1
+  std::string text; // without the blanks around it
+};
+struct Text_block {
+  std::string name;
+  int number = 0; // the line of "[name]"
+  std::vector<Text_line> lines;
+};
+struct Source_text {
+  std::string path;
+  std::vector<Text_block> blocks;
+};
+// 1 read; 0 when the file is missing or a line is not whole UTF-8, holds a
+// letter code page 437 lacks or is a broken "[name]" (said on stderr).
+int read_source_text(const std::string& path, Source_text* text);
+// Says "mkdata: PATH:LINE: what" on stderr (no line when line is 0); returns 0.
+int text_fault(const std::string& path, int line, const std::string& what);
+// The parts of a line before and after its first separator (a setting
+// "key: value", an entry "name | number"), without the blanks around them;
+// false without the separator or with nothing before it.
+bool split_line(const std::string& line, char separator, std::string* left, std::string* right);
+std::vector<std::string> words(const std::string& text); // split at blanks
+// A decimal number within low..high and nothing else.
+bool parse_number(const std::string& text, int low, int high, int* value);
 
 // --- pictures ---
 // Picture kinds and the palette entries each may use: interface pictures
@@ -99,7 +134,9 @@ cairo_surface_t* text_mask(int font, const char* text, int doublings, int* basel
 void big_text(cairo_t* cr, int font, const char* text, int doublings, double x_centre, double y,
               cairo_pattern_t* fill, int outline_entry, int outline_width, int shadow);
 
-// Drawing helpers shared by the pictures (one hand for the whole game).
+// Drawing helpers shared by the pictures (one hand for the whole game), in
+// entries of the interface palette; scene_kit.h adds the scene kit, in
+// colours of their own, and scene_kit.cpp holds both.
 double noise(int x, int y, int seed); // 0..1, the same for the same arguments
 // Fills the pixels x1..x2 x y1..y2 (corners included, as the game names
 // rectangles) with an entry.

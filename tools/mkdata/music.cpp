@@ -1,26 +1,16 @@
-// The 28 music tracks: each piece is a short description (meter, tempo, key,
-// General MIDI instruments, a chord chart, melodies in a small ABC-like
-// notation, one-bar rhythm patterns for chords, bass and drums, and a form),
-// which the builder turns into a Standard MIDI file (format 1, 96 ticks per
-// quarter note). Every piece ends on a bar line with all notes off, so the
-// sound kit can repeat it without a seam.
-//
-// Melody notation: C D E F G A B is the octave from middle C, c..b the one
-// above; ' raises and , lowers an octave; ^ sharp, _ flat, = natural (the
-// piece's key signature applies otherwise); a number after a note multiplies
-// the unit of an eighth note, /2 halves it, 3/2 is a dotted eighth; z is a
-// rest; | checks the bar length.
-//
-// Rhythm steps are sixteenths. Chords: x hit, X accented hit, 1..4 one note of
-// the voicing from the bottom (5..8 the same an octave up), - hold, . rest.
-// Bass: 1 3 5 7 chord root, third, fifth, seventh; 2 4 6 the scale steps above
-// the root; 8 the root an octave up; a the semitone below the next chord's
-// root, b the one above. Drums: X x o g hits from loud to ghost. A pattern
-// shorter than a bar repeats within it; a longer one spans several bars.
+// The 28 music tracks: each piece is a short description in music/*.txt
+// (meter, tempo, key, General MIDI instruments, a chord chart, melodies in a
+// small ABC-like notation, one-bar rhythm patterns for chords, bass and drums,
+// and a form; README.md describes the file), which the builder turns into a
+// Standard MIDI file (format 1, 96 ticks per quarter note). Every piece ends
+// on a bar line with all notes off, so the sound kit can repeat it without a
+// seam.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -45,34 +35,32 @@ struct Voice {
 
 struct Drum {
   int note;
-  const char* steps;
+  std::string steps;
 };
 
 struct Section {
-  char name;
-  const char* chords;
-  const char* melody;
-  const char* counter = "";
-  int drums = 1; // 0 none, 1 the main pattern, 2 the second pattern
+  char name = 0;
+  std::string chords, melody, counter;
+  int drums = 1; // 0 none, 1 the main pattern, 2 the second one
+  int chords_line = 0, melody_line = 0, counter_line = 0; // where they stand in the source text
 };
 
 struct Piece {
-  int track;
-  int tempo; // quarter notes per minute
+  std::string path; // the source text
+  int track = 0;
+  int tempo = 0; // quarter notes per minute
   int beats = 4;
   int unit = 4; // meter beats/unit
   int key = 0;  // sharps (positive) or flats (negative) of the melodies' letters
   int swing = 50;
   Voice lead = {}, counter = {}, comp = {}, pad = {}, bass = {};
-  const char* comp_steps = "";
-  const char* pad_steps = "";
-  const char* bass_steps = "";
+  std::string comp_steps, pad_steps, bass_steps;
   int kit = -1; // drum kit program; -1 no drums
-  std::vector<Drum> drums = {};
-  std::vector<Drum> drums2 = {};
+  std::vector<Drum> drums, drums2;
   bool fills = true;
-  std::vector<Section> sections = {};
-  const char* form = "A";
+  std::vector<Section> sections;
+  std::string form;
+  int form_line = 0;
 };
 
 struct Note {
@@ -94,11 +82,16 @@ struct Chord_at {
   Chord chord;
 };
 
+// The first fault found while composing a piece, and the line of its source
+// text that the composer was reading then (0: the piece as a whole).
 std::string error;
+int error_line = 0, reading_line = 0;
 
 bool fail(const std::string& what) {
-  if (error.empty())
+  if (error.empty()) {
     error = what;
+    error_line = reading_line;
+  }
   return false;
 }
 
@@ -173,7 +166,7 @@ std::vector<std::string> split(const std::string& text, char c) {
 
 // The chords of one section, bar by bar ("C | Am | F G7 |": one or more
 // chords per bar share it evenly; an empty bar keeps the last chord).
-bool parse_chart(const char* chart, int bar_ticks, int beats,
+bool parse_chart(const std::string& chart, int bar_ticks, int beats,
                  std::vector<std::vector<Chord_at>>* bars) {
   std::vector<std::string> cells = split(chart, '|');
   if (!cells.empty() && cells.back().empty())
@@ -192,7 +185,7 @@ bool parse_chart(const char* chart, int bar_ticks, int beats,
       bar.push_back({0, last});
     }
     if (!symbols.empty() && beats % int(symbols.size()) != 0)
-      return fail(std::string("chords do not divide the bar: ") + chart);
+      return fail("chords do not divide the bar: " + chart);
     for (size_t i = 0; i < symbols.size(); ++i) {
       Chord chord;
       if (!parse_chord(symbols[i], &chord))
@@ -219,10 +212,9 @@ std::vector<int> key_signature(int key) {
 }
 
 // Reads a melody; the notes start at offset. Every bar must be whole.
-bool parse_melody(const char* text, int key, int bar_ticks, int offset, int transpose,
+bool parse_melody(const std::string& s, int key, int bar_ticks, int offset, int transpose,
                   std::vector<Note>* notes, int* length) {
   const std::vector<int> signature = key_signature(key);
-  const std::string s = text;
   int tick = 0, bar_start = 0, bar = 1;
   for (size_t i = 0; i < s.size();) {
     const char c = s[i];
@@ -261,14 +253,16 @@ bool parse_melody(const char* text, int key, int bar_ticks, int offset, int tran
       }
       int numerator = 0, denominator = 1;
       while (i < s.size() && s[i] >= '0' && s[i] <= '9')
-        numerator = numerator * 10 + (s[i++] - '0');
+        if ((numerator = numerator * 10 + (s[i++] - '0')) > 999)
+          return fail("a note length beyond 999 in: " + s.substr(0, 60));
       if (numerator == 0)
         numerator = 1;
       if (i < s.size() && s[i] == '/') {
         ++i;
         denominator = 0;
         while (i < s.size() && s[i] >= '0' && s[i] <= '9')
-          denominator = denominator * 10 + (s[i++] - '0');
+          if ((denominator = denominator * 10 + (s[i++] - '0')) > 999)
+            return fail("a note length beyond 999 in: " + s.substr(0, 60));
         if (denominator == 0)
           denominator = 2;
       }
@@ -423,10 +417,10 @@ void add_chord_part(Song* song, const Voice& voice, const std::string& steps,
 
 void add_bass(Song* song) {
   const Piece& p = *song->piece;
-  if (p.bass.program < 0 || !*p.bass_steps)
+  if (p.bass.program < 0 || p.bass_steps.empty())
     return;
   const int per_bar = step_count(p);
-  const std::string steps = p.bass_steps;
+  const std::string& steps = p.bass_steps;
   const int end_of_song = song->bars * song->bar_ticks;
   auto place = [&](int pitch_class) {
     return p.bass.low + (pitch_class - p.bass.low % 12 + 12) % 12;
@@ -507,24 +501,28 @@ bool compose(const Piece& p, Song* song) {
   song->piece = &p;
   song->bar_ticks = p.beats * 4 * ppq / p.unit;
   int tick = 0;
-  for (const char* f = p.form; *f; ++f) {
-    if (*f == ' ')
+  for (const char f : p.form) {
+    if (f == ' ')
       continue;
     size_t index = 0;
-    while (index < p.sections.size() && p.sections[index].name != *f)
+    while (index < p.sections.size() && p.sections[index].name != f)
       ++index;
+    reading_line = p.form_line;
     if (index == p.sections.size())
-      return fail(std::string("form names no section ") + *f);
+      return fail(std::string("the form names no section ") + f);
     const Section& s = p.sections[index];
     std::vector<std::vector<Chord_at>> bars;
+    reading_line = s.chords_line;
     if (!parse_chart(s.chords, song->bar_ticks, p.beats, &bars))
       return false;
     int length = 0;
+    reading_line = s.melody_line;
     if (!parse_melody(s.melody, p.key, song->bar_ticks, tick, p.lead.shift, &song->lead, &length))
       return false;
     if (length != int(bars.size()) * song->bar_ticks)
       return fail(std::string("section ") + s.name + ": melody and chords differ in length");
-    if (*s.counter) {
+    if (!s.counter.empty()) {
+      reading_line = s.counter_line;
       int counter_length = 0;
       if (!parse_melody(s.counter, p.key, song->bar_ticks, tick, p.counter.shift, &song->counter,
                         &counter_length))
@@ -540,6 +538,7 @@ bool compose(const Piece& p, Song* song) {
     }
     tick += length;
   }
+  reading_line = 0;
   song->bars = int(song->chords.size());
   if (song->bars < 16 || song->bars > 64)
     return fail("a piece has 16 to 64 bars, not " + std::to_string(song->bars));
@@ -551,6 +550,11 @@ bool compose(const Piece& p, Song* song) {
   add_chord_part(song, p.pad, p.pad_steps, &song->pad);
   add_bass(song);
   add_drums(song);
+  for (const std::vector<Note>* part :
+       {&song->lead, &song->counter, &song->comp, &song->pad, &song->bass})
+    for (const Note& n : *part)
+      if (n.pitch < 0 || n.pitch > 127)
+        return fail("a note falls outside the MIDI keys 0..127");
   return true;
 }
 
@@ -720,505 +724,218 @@ std::vector<uint8_t> midi_file(const Piece& p, Song& song) {
   return file;
 }
 
-// clang-format off
-const std::vector<Piece> pieces = {
-// Title: a brass fanfare over driving strings, Bb major.
-{.track = 0, .tempo = 112, .key = -2,
- .lead = {.program = 61, .volume = 112, .velocity = 96, .gate = 90},
- .counter = {.program = 48, .volume = 84, .velocity = 72, .gate = 100},
- .comp = {.program = 48, .volume = 80, .low = 53, .velocity = 70, .gate = 70},
- .pad = {.program = 60, .volume = 76, .low = 46, .velocity = 64, .gate = 100},
- .bass = {.program = 43, .volume = 100, .low = 34, .velocity = 92, .gate = 85},
- .comp_steps = "x-x-x-x-x-x-x-x-", .pad_steps = "x-------x-------", .bass_steps = "1-------5-------",
- .kit = 48,
- .drums = {{36, "X.......x......."}, {38, "....x..o....x.oo"}},
- .drums2 = {{36, "x.......x......."}},
- .sections = {
-  {'A', "Bb | Gm | Eb | F | Bb | Gm | Eb F | Bb",
-        "F3 B d4 | d2 c B G4 | e3 d c2 B2 | c6 z2 | F3 B d3 f | g3 f d2 B2 | e2 g2 f2 a2 | b6 z2 |",
-        "D8 | D8 | E8 | F4 E4 | D8 | D4 G4 | G4 A4 | B8 |"},
-  {'B', "Gm | Eb | Cm | F | Gm | Eb | C7 | F7",
-        "d4 B2 G2 | c3 B G2 E2 | G2 E2 G2 c2 | c3 B A4 | d4 g4 | g3 f e4 | c2 =e2 g2 b2 | a2 f2 c2 A2 |",
-        "B8 | G8 | G8 | A8 | B8 | B8 | B8 | c4 A4 |", 2},
- },
- .form = "AABA"},
-// Hub: a calm, unhurried loop for vibraphone and electric piano, no drums, F major.
-{.track = 1, .tempo = 84, .key = -1,
- .lead = {.program = 11, .volume = 100, .velocity = 84, .gate = 95},
- .comp = {.program = 4, .volume = 84, .low = 53, .velocity = 64, .gate = 100},
- .pad = {.program = 89, .volume = 64, .low = 48, .velocity = 64, .gate = 100},
- .bass = {.program = 33, .volume = 96, .low = 33, .velocity = 80, .gate = 90},
- .comp_steps = "1-3-2-4-5-4-3-2-", .pad_steps = "x---------------", .bass_steps = "1-------5-------",
- .sections = {
-  {'A', "Fmaj7 | Em7 A7 | Dm7 | Gm7 C7 | Fmaj7 | Bbmaj7 | Gm7 | C7sus4 C7",
-        "A6 c2 | G3 A G2 E2 | F6 A2 | G3 A B2 c2 | f4 e2 c2 | d6 c2 | B4 G2 A2 | F4 E4 |"},
-  {'B', "Bbmaj7 | Am7 | Gm7 | Fmaj7 | Bbmaj7 | Am7 D7 | Gm7 | C7",
-        "d3 f d2 B2 | c4 e4 | d3 B G4 | A6 z2 | f3 d B2 d2 | e2 c2 ^f2 a2 | g4 d2 B2 | c4 B2 G2 |"},
- },
- .form = "AABA"},
-// Stone age: tribal toms, a pan flute in A minor pentatonic over a choir drone.
-{.track = 2, .tempo = 100,
- .lead = {.program = 75, .volume = 104, .velocity = 92, .gate = 90},
- .pad = {.program = 52, .volume = 72, .low = 45, .velocity = 70, .gate = 100},
- .bass = {.program = 116, .volume = 100, .low = 33, .velocity = 100, .gate = 60},
- .pad_steps = "x---------------", .bass_steps = "1.....1.1.......",
- .kit = 0,
- .drums = {{41, "X..x..x.X..x.x.."}, {48, "....x.......x.x."}, {70, "o.o.o.o.o.o.o.o."}},
- .drums2 = {{41, "X..x..x.X..x.x.."}, {45, "..x...x...x...x."}, {48, "x...x...x...xxxx"}, {70, "o.o.o.o.o.o.o.o."}},
- .sections = {
-  {'A', "A5 | A5 | G5 | A5 | A5 | A5 | G5 | E5",
-        "A2 c2 A2 G2 | A6 z2 | G2 A2 G2 E2 | E6 z2 | c2 d2 e2 d2 | c3 A A4 | G2 A2 c2 d2 | e6 z2 |"},
-  {'B', "D5 | D5 | A5 | A5 | G5 | G5 | E5 | A5",
-        "d4 c2 A2 | d2 e2 d2 c2 | A4 c2 e2 | a6 z2 | g4 e2 d2 | d2 e2 g2 e2 | e4 d2 c2 | A6 z2 |", "", 2},
- },
- .form = "AABA"},
-// Iron age: Roman trumpet fanfares with trombones, timpani and a marching snare, D major.
-{.track = 3, .tempo = 104, .key = 2,
- .lead = {.program = 56, .volume = 108, .velocity = 96, .gate = 85},
- .counter = {.program = 57, .volume = 92, .shift = -12, .velocity = 84, .gate = 95},
- .pad = {.program = 60, .volume = 72, .low = 50, .velocity = 64, .gate = 100},
- .bass = {.program = 47, .volume = 104, .low = 38, .velocity = 96, .gate = 70},
- .pad_steps = "x---------------", .bass_steps = "1.......5...1...",
- .kit = 48,
- .drums = {{38, "x.x.xxx.x.x.xxx."}, {36, "X.......X......."}},
- .sections = {
-  {'A', "D | D | G | A | D | Bm | G A | D",
-        "D2 F2 A4 | d3 A F2 A2 | B2 d2 B2 G2 | A3 B c2 e2 | f3 e d2 A2 | d3 c B4 | B2 d2 c2 e2 | d6 z2 |",
-        "F8 | F8 | G8 | E8 | F8 | F8 | G4 E4 | F8 |"},
-  {'B', "A | A | D | D | G | G | E7 | A7",
-        "e2 e e c2 A2 | e3 c A4 | f2 f f d2 A2 | f3 d A4 | g2 d2 B2 d2 | d3 B G4 | ^G2 B2 e2 d2 | c4 e2 g2 |",
-        "c8 | c8 | A8 | A8 | B8 | B8 | B8 | A8 |"},
- },
- .form = "AABA"},
-// Middle ages: a dance in D dorian for recorder and lute over a drone, 6/8.
-{.track = 4, .tempo = 135, .beats = 6, .unit = 8,
- .lead = {.program = 74, .volume = 104, .velocity = 90, .gate = 88},
- .comp = {.program = 24, .volume = 88, .low = 50, .velocity = 74, .gate = 100},
- .bass = {.program = 42, .volume = 88, .low = 38, .velocity = 76, .gate = 100},
- .comp_steps = "1-2-3-2-3-2-", .bass_steps = "1-----5-----",
- .kit = 0,
- .drums = {{54, "x.o.o.x.o.o."}, {64, "X.....x....."}},
- .fills = false,
- .sections = {
-  {'A', "Dm | C | Dm | Am | Dm | C | G | Dm",
-        "D2 F A2 d | c2 B c2 G | A2 F D3 | E2 A c3 | d2 e f2 e | e2 d c3 | B2 c d2 B | A3 D3 |"},
-  {'B', "F | C | G | Dm | F | C | Am | Dm",
-        "f2 e f2 a | g2 f e3 | d2 c B2 d | A3 f3 | c2 d c2 A | G2 A G2 E | E2 A c2 e | d3 z3 |"},
- },
- .form = "AABBA"},
-// Pirates: a shanty in D minor for accordion and fiddle with tuba oom-pah, 6/8.
-{.track = 5, .tempo = 150, .beats = 6, .unit = 8, .key = -1,
- .lead = {.program = 21, .volume = 104, .velocity = 92, .gate = 85},
- .counter = {.program = 110, .volume = 88, .velocity = 80, .gate = 90},
- .comp = {.program = 25, .volume = 84, .low = 52, .velocity = 70, .gate = 60},
- .bass = {.program = 58, .volume = 100, .low = 38, .velocity = 90, .gate = 70},
- .comp_steps = "..x.x...x.x.", .bass_steps = "1.....5.....",
- .kit = 0,
- .drums = {{36, "X.....x....."}, {54, "..o.o...o.o."}},
- .drums2 = {{36, "X.....x....."}, {54, "..o.o...o.o."}, {39, "......x....."}},
- .sections = {
-  {'A', "Dm | F | C | Dm | Dm | Bb | C | Dm",
-        "A2 F D2 F | A2 c c2 A | G2 E C2 E | F2 E D3 | A2 d d2 e | f2 d B3 | c2 B G2 E | F3 D3 |"},
-  {'B', "Bb | C | Dm | Dm | Bb | C | A7 | Dm",
-        "d3 d2 d | e2 d c3 | d2 c A2 F | A3 z3 | B2 B d2 B | c2 c e2 c | ^c2 e A2 G | F3 D3 |",
-        "f3 f3 | g3 e3 | f3 d3 | d3 z3 | f3 f3 | g3 g3 | e3 ^c3 | d3 z3 |", 2},
- },
- .form = "AABBAB"},
-// Western: harmonica over a boom-chick guitar and a brushed train beat, G major.
-{.track = 6, .tempo = 116, .key = 1,
- .lead = {.program = 22, .volume = 100, .velocity = 92, .gate = 90},
- .counter = {.program = 110, .volume = 84, .velocity = 76, .gate = 95},
- .comp = {.program = 25, .volume = 86, .low = 52, .velocity = 72, .gate = 55},
- .bass = {.program = 32, .volume = 100, .low = 36, .velocity = 90, .gate = 80},
- .comp_steps = "....x.x.....x.x.", .bass_steps = "1.......5.......",
- .kit = 40,
- .drums = {{38, "o.x.o.x.o.x.o.x."}, {36, "x.......x......."}},
- .sections = {
-  {'A', "G | G | C | G | G | Em | A7 | D7",
-        "D2 G2 B3 A | G6 z2 | E2 G2 c3 B | B3 A G4 | d3 d d2 B2 | e3 d B4 | e3 ^c A2 G2 | F4 A2 c2 |"},
-  {'B', "C | C | G | G | D | D7 | G | G",
-        "e3 e e2 c2 | g3 e c4 | d3 B G2 B2 | d6 z2 | A3 A A2 d2 | c3 B A2 F2 | G2 B2 d2 g2 | g6 z2 |",
-        "G8 | c8 | B8 | B8 | A8 | c8 | B8 | d8 |"},
- },
- .form = "AABA"},
-// 1900 to 1980: a swinging dixieland tune for clarinet and trombone, walking bass, Bb major.
-{.track = 7, .tempo = 150, .key = -2, .swing = 66,
- .lead = {.program = 71, .volume = 104, .velocity = 90, .gate = 90},
- .counter = {.program = 57, .volume = 86, .shift = -12, .velocity = 78, .gate = 95},
- .comp = {.program = 0, .volume = 80, .low = 53, .velocity = 66, .gate = 45},
- .bass = {.program = 32, .volume = 100, .low = 34, .velocity = 88, .gate = 85},
- .comp_steps = "....x.......x...", .bass_steps = "1...3...5...a...",
- .kit = 32,
- .drums = {{51, "x...x.x.x...x.x."}, {44, "....x.......x..."}, {36, "g..............."}},
- .sections = {
-  {'A', "Bb | G7 | C7 | F7 | Bb | G7 | Cm7 F7 | Bb",
-        "d2 f2 d2 B2 | =B2 d2 g2 f2 | g3 =e c2 B2 | A2 c2 e2 d2 | d3 c B4 | =B3 c d4 | c2 e2 f2 A2 | B6 z2 |",
-        "F8 | F8 | =E8 | E8 | F8 | F8 | E4 E4 | D8 |"},
-  {'B', "Eb | Edim7 | Bb/F | G7 | C7 | C7 | F7 | F7",
-        "G2 B2 e3 d | =e2 g2 b2 g2 | f3 d B4 | =B2 d2 f2 d2 | =e3 g c4 | B3 A G2 =E2 | F2 A2 c2 e2 | d2 c2 A2 F2 |",
-        "B8 | B8 | B8 | =B8 | B8 | B8 | A8 | A8 |"},
- },
- .form = "AABA"},
-// Present day: a bright pop song over I-V-vi-IV, A major.
-{.track = 8, .tempo = 112, .key = 3,
- .lead = {.program = 80, .volume = 92, .velocity = 88, .gate = 85},
- .comp = {.program = 1, .volume = 82, .low = 57, .velocity = 70, .gate = 60},
- .pad = {.program = 50, .volume = 66, .low = 52, .velocity = 60, .gate = 100},
- .bass = {.program = 33, .volume = 100, .low = 33, .velocity = 86, .gate = 70},
- .comp_steps = "..x...x...x...x.", .pad_steps = "x---------------", .bass_steps = "1.1.1.1.1.1.1.1.",
- .kit = 0,
- .drums = {{36, "x.....x.x......."}, {38, "....x.......x..."}, {42, "x.x.x.x.x.x.x.x."}},
- .sections = {
-  {'A', "A | E | F#m | D | A | E | F#m | D",
-        "c2 c2 B2 A2 | B3 G E4 | A2 A2 c2 e2 | d3 c A4 | c2 e2 e2 c2 | B2 e2 B2 G2 | A3 B c2 A2 | F6 z2 |"},
-  {'B', "D | E | C#m | F#m | D | E | A | A",
-        "f3 e d2 A2 | e3 d B2 G2 | g3 e c2 e2 | f6 z2 | f3 e d2 f2 | g3 f e2 B2 | a3 g e2 c2 | A6 z2 |"},
- },
- .form = "ABAB"},
-// Future: square-wave lead, sawtooth arpeggios and pumping synth bass, E minor.
-{.track = 9, .tempo = 124, .key = 1,
- .lead = {.program = 80, .volume = 96, .velocity = 88, .gate = 90},
- .comp = {.program = 81, .volume = 70, .low = 59, .velocity = 70, .gate = 70},
- .pad = {.program = 90, .volume = 70, .low = 52, .velocity = 66, .gate = 100},
- .bass = {.program = 38, .volume = 100, .low = 28, .velocity = 92, .gate = 60},
- .comp_steps = "1235123512351235", .pad_steps = "x---------------", .bass_steps = "1.8.1.8.1.8.1.8.",
- .kit = 25,
- .drums = {{36, "x...x...x...x..."}, {39, "....x.......x..."}, {42, "..x...x...x...x."}},
- .drums2 = {{36, "x.......x......."}, {39, "........x......."}},
- .sections = {
-  {'A', "Em | C | D | Bm | Em | C | D | B7",
-        "B2 e2 g2 f2 | e3 d c4 | d2 f2 a2 f2 | f3 e d4 | e2 g2 b2 a2 | g3 e c4 | a3 f d4 | ^d3 f B4 |"},
-  {'B', "Am | Em | C | D | Am | Em | C | B7",
-        "c4 e4 | B4 G4 | c2 e2 g2 c'2 | a4 f4 | e2 c2 A2 c2 | B2 G2 E2 G2 | c3 d e2 g2 | f4 ^d4 |", "", 2},
- },
- .form = "AABA"},
-// War: a grim march for horns over tremolo strings, timpani and snare, C minor.
-{.track = 10, .tempo = 100, .key = -3,
- .lead = {.program = 60, .volume = 110, .velocity = 96, .gate = 88},
- .pad = {.program = 44, .volume = 74, .low = 48, .velocity = 70, .gate = 100},
- .bass = {.program = 47, .volume = 104, .low = 36, .velocity = 96, .gate = 70},
- .pad_steps = "x---------------", .bass_steps = "1.......1...5...",
- .kit = 48,
- .drums = {{38, "X.xxx.x.X.xxx.x."}, {36, "x.......x......."}},
- .drums2 = {{38, "x.......x.x.x..."}, {36, "x.......x......."}},
- .sections = {
-  {'A', "Cm | Cm | Ab | G | Cm | Fm | G | Cm",
-        "G3 G G2 c2 | e3 d c4 | c3 B A2 E2 | =B4 d4 | c3 c c2 e2 | f3 e c2 A2 | =B2 d2 g2 f2 | c6 z2 |"},
-  {'B', "Ab | Eb | Fm | G | Ab | Eb | Fm G | Cm",
-        "e3 c A4 | B3 G E4 | A3 c f4 | g3 f d4 | e3 f e2 c2 | B3 c B2 G2 | A2 c2 =B2 d2 | c6 z2 |", "", 2},
- },
- .form = "AABA"},
-// Special: an odd little 5/4 march for kalimba and bassoon with wood blocks.
-{.track = 11, .tempo = 150, .beats = 5,
- .lead = {.program = 108, .volume = 104, .velocity = 96, .gate = 90},
- .comp = {.program = 12, .volume = 80, .low = 55, .velocity = 72, .gate = 60},
- .bass = {.program = 70, .volume = 100, .low = 36, .velocity = 90, .gate = 60},
- .comp_steps = "....x...x.....x...x.", .bass_steps = "1.......5...1.......",
- .kit = 0,
- .drums = {{76, "x...o...o.x...o...o."}, {36, "x.........x........."}, {81, "x..................."}},
- .fills = false,
- .sections = {
-  {'A', "C | Ab | C | Ab | Fm | Db | G7 | G7",
-        "c2 e2 g2 e2 ^f2 | _e4 c2 _A2 G2 | G2 A2 B2 c4 | _e2 c2 _A6 | _A2 c2 f2 _a4 | f2 _d2 _A2 F4 | G2 =B2 d2 f2 g2 | f4 d2 =B4 |"},
-  {'B', "Db | C | Db | C | Bb | Ab | G7 | C",
-        "_a3 f _d2 _A4 | g3 e c2 G4 | _a2 _b2 _a2 f4 | g2 a2 g2 e4 | f2 d2 _B2 d4 | _e2 c2 _A2 c4 | =B2 d2 f2 =B4 | c6 z4 |"},
- },
- .form = "AABA"},
-// Entertainment: a brassy variety-show theme with alto sax, F major.
-{.track = 12, .tempo = 132, .key = -1,
- .lead = {.program = 65, .volume = 100, .velocity = 92, .gate = 85},
- .comp = {.program = 61, .volume = 80, .low = 55, .velocity = 80, .gate = 50},
- .bass = {.program = 33, .volume = 100, .low = 29, .velocity = 90, .gate = 70},
- .comp_steps = "X.....x.....x...", .bass_steps = "1..1..5.1..1..5.",
- .kit = 0,
- .drums = {{36, "x.....x...x....."}, {38, "....x.......x..."}, {42, "x.x.x.x.x.x.x.x."}},
- .sections = {
-  {'A', "F | Dm | Gm7 | C7 | F | D7 | Gm7 C7 | F",
-        "F2 A2 c3 d | f3 e d4 | d2 B2 G2 B2 | =E2 G2 B2 c2 | a3 g f2 c2 | ^f3 e d2 c2 | B2 d2 =e2 g2 | f6 z2 |"},
-  {'B', "Bb | Bbm | F | D7 | Gm | C7 | F | C7",
-        "d3 f B4 | _d3 f B4 | c3 A F4 | ^F3 A c2 d2 | B3 A G2 D2 | =E3 G B2 c2 | A2 c2 f2 a2 | g3 f =e2 c2 |"},
- },
- .form = "AABA"},
-// Adventure: heroic horns over a running string ostinato, D mixolydian colours.
-{.track = 13, .tempo = 126, .key = 2,
- .lead = {.program = 60, .volume = 112, .velocity = 98, .gate = 90},
- .counter = {.program = 57, .volume = 86, .shift = -12, .velocity = 80, .gate = 95},
- .comp = {.program = 48, .volume = 76, .low = 50, .velocity = 72, .gate = 80},
- .pad = {.program = 49, .volume = 64, .low = 55, .velocity = 60, .gate = 100},
- .bass = {.program = 43, .volume = 96, .low = 33, .velocity = 88, .gate = 80},
- .comp_steps = "1.2.3.2.1.2.3.2.", .pad_steps = "x-------x-------", .bass_steps = "1...1...5...1...",
- .kit = 48,
- .drums = {{36, "x.....x.x......."}, {38, "....x.......x..x"}},
- .sections = {
-  {'A', "D | C | G | D | Bm | G | A | A",
-        "A3 d d4 | =c3 e g4 | g3 f d4 | A6 z2 | B3 c d4 | d3 e g4 | e3 f e2 c2 | A6 z2 |"},
-  {'B', "G | A | D | Bm | G | A | Em7 | A7",
-        "B2 d2 g3 f | e3 c A4 | d2 f2 a3 g | f6 z2 | g3 f e2 d2 | c3 d e4 | g2 e2 B2 d2 | c4 e2 g2 |",
-        "B8 | A8 | A8 | F8 | B8 | A8 | G8 | G8 |"},
- },
- .form = "AABA"},
-// Comedy: a bassoon strutting over pizzicato and tuba oom-pah, xylophone answers, C major.
-{.track = 14, .tempo = 132,
- .lead = {.program = 70, .volume = 108, .velocity = 96, .gate = 55},
- .counter = {.program = 13, .volume = 88, .velocity = 84, .gate = 60},
- .comp = {.program = 45, .volume = 86, .low = 55, .velocity = 80, .gate = 50},
- .bass = {.program = 58, .volume = 100, .low = 36, .velocity = 90, .gate = 55},
- .comp_steps = "....x.......x...", .bass_steps = "1.......5.......",
- .kit = 0,
- .drums = {{36, "x.......x......."}, {38, "....o.......o..."}},
- .fills = false,
- .sections = {
-  {'A', "C | G7 | G7 | C | C | F | G7 | C",
-        "C2 E2 G4 | F2 D2 =B,2 G,2 | G,2 =B,2 D2 F2 | E2 ^D2 E4 | G2 E2 C2 E2 | F2 A2 c2 A2 | G2 F2 D2 =B,2 | C2 G,2 C4 |"},
-  {'B', "F | C | G7 | C | F | C | D7 | G7",
-        "c2 A2 F2 A2 | G2 E2 C4 | D2 F2 =B2 A2 | G6 z2 | F2 ^F2 G2 ^G2 | G2 A2 G2 E2 | ^F2 A2 c2 A2 | =B2 G2 D2 =B,2 |",
-        "z2 c'2 z2 a2 | z2 g2 z2 e2 | z2 f2 z2 d2 | z2 e2 z2 c2 | z2 c'2 z2 a2 | z2 g2 z2 e2 | z2 ^f2 z2 d2 | z2 d2 z2 =B2 |"},
- },
- .form = "AABA"},
-// Action: brass over distorted power chords and a driving rock beat, E minor.
-{.track = 15, .tempo = 152, .key = 1,
- .lead = {.program = 61, .volume = 104, .velocity = 100, .gate = 85},
- .comp = {.program = 30, .volume = 72, .low = 40, .velocity = 84, .gate = 80},
- .bass = {.program = 34, .volume = 100, .low = 28, .velocity = 96, .gate = 75},
- .comp_steps = "x.x.x.x.x.x.x.x.", .bass_steps = "1.1.1.1.1.1.1.1.",
- .kit = 16,
- .drums = {{36, "x.x...x.x.x...x."}, {38, "....x.......x..."}, {42, "x.x.x.x.x.x.x.x."}},
- .sections = {
-  {'A', "E5 | C5 | D5 | E5 | E5 | C5 | D5 | B5",
-        "e3 e e2 g2 | g3 f e4 | f3 e d4 | e2 B2 e2 g2 | b3 a g2 e2 | g3 e c4 | d2 f2 a2 d'2 | f3 ^d B4 |"},
-  {'B', "C5 | D5 | E5 | E5 | C5 | D5 | B5 | B5",
-        "c2 c2 e2 g2 | a3 f d4 | g3 f e2 B2 | e6 z2 | e2 g2 c'2 g2 | f2 a2 d'2 a2 | b3 a f2 ^d2 | f4 B4 |"},
- },
- .form = "AABB"},
-// Science fiction: a voice-like lead floating over a choir pad and crystal arpeggios, D minor.
-{.track = 16, .tempo = 80, .key = -1,
- .lead = {.program = 85, .volume = 96, .velocity = 84, .gate = 98},
- .comp = {.program = 98, .volume = 76, .low = 62, .velocity = 70, .gate = 100},
- .pad = {.program = 91, .volume = 84, .low = 50, .velocity = 70, .gate = 100},
- .bass = {.program = 39, .volume = 92, .low = 26, .velocity = 84, .gate = 100},
- .comp_steps = "1..2..3..5..3...", .pad_steps = "x---------------", .bass_steps = "1---------------",
- .sections = {
-  {'A', "Dm | Bb | Gm | A | Dm | E/D | Bbmaj7 | A",
-        "A6 d2 | f8 | d4 B4 | ^c8 | d4 f4 | ^g4 =e4 | f4 d4 | =e8 |"},
-  {'B', "Bbmaj7 | C | Dm | Dm | Bbmaj7 | C | E | A7",
-        "d6 f2 | =e6 g2 | a8 | f4 d4 | d4 a4 | g4 =e4 | ^g4 =b4 | a4 ^c4 |"},
- },
- .form = "AABA"},
-// Love: a violin ballad over piano arpeggios and strings, cello answers, Eb major.
-{.track = 17, .tempo = 70, .key = -3,
- .lead = {.program = 40, .volume = 100, .velocity = 86, .gate = 100},
- .counter = {.program = 42, .volume = 88, .shift = -12, .velocity = 78, .gate = 100},
- .comp = {.program = 0, .volume = 84, .low = 51, .velocity = 66, .gate = 100},
- .pad = {.program = 49, .volume = 66, .low = 51, .velocity = 60, .gate = 100},
- .bass = {.program = 32, .volume = 92, .low = 31, .velocity = 80, .gate = 95},
- .comp_steps = "1-2-3-5-1-2-3-5-", .pad_steps = "x---------------", .bass_steps = "1-------1---5---",
- .sections = {
-  {'A', "Eb | Cm | Ab | Bb | Eb/G | Ab | Fm7 Bb7 | Eb",
-        "G4 B3 A | G3 E C4 | c4 e3 d | d6 z2 | B3 c B2 G2 | A3 B c4 | A2 c2 B2 d2 | e6 z2 |"},
-  {'B', "Ab | Bb | Gm | Cm | Ab | Bb | Fm7 | Bb7",
-        "e3 f e2 c2 | d3 e f4 | d3 c B2 G2 | G6 z2 | c3 e a4 | f3 e d4 | c3 A F4 | A2 B2 d2 f2 |",
-        "C8 | D8 | D8 | E8 | E8 | D8 | C8 | D8 |"},
- },
- .form = "AABA"},
-// Ambitious: a baroque piece for oboe, violin, harpsichord and cello along the circle of fifths, A minor.
-{.track = 18, .tempo = 96,
- .lead = {.program = 68, .volume = 100, .velocity = 88, .gate = 92},
- .counter = {.program = 40, .volume = 86, .velocity = 78, .gate = 95},
- .comp = {.program = 6, .volume = 84, .low = 55, .velocity = 72, .gate = 90},
- .bass = {.program = 42, .volume = 96, .low = 36, .velocity = 84, .gate = 90},
- .comp_steps = "1.3.2.3.1.3.2.3.", .bass_steps = "1...3...5...8...",
- .sections = {
-  {'A', "Am | Dm | G | C | F | Dm | E | Am",
-        "e3 d c2 A2 | f3 e d2 A2 | d3 c B2 G2 | c3 B c2 e2 | a3 g f2 c2 | d3 e f2 a2 | ^g3 f e2 ^G2 | A6 z2 |"},
-  {'B', "C | G | Am | Em | F | C | Dm E | Am",
-        "e2 g2 c'2 g2 | d2 g2 b2 g2 | c2 e2 a2 e2 | B2 e2 g2 e2 | f3 e f2 a2 | g3 f e2 c2 | d2 f2 e2 ^g2 | a6 z2 |",
-        "G4 E4 | G4 B4 | A4 E4 | G4 B4 | A4 c4 | G4 E4 | F4 ^G4 | A8 |"},
- },
- .form = "AABA"},
-// Crime: a minor blues for tenor saxophone over a prowling bass and a jazz ride, C minor.
-{.track = 19, .tempo = 120, .key = -3, .swing = 58,
- .lead = {.program = 66, .volume = 104, .velocity = 90, .gate = 90},
- .comp = {.program = 26, .volume = 78, .low = 55, .velocity = 72, .gate = 40},
- .bass = {.program = 33, .volume = 100, .low = 36, .velocity = 90, .gate = 80},
- .comp_steps = "......x.......x.", .bass_steps = "1..1..5.8..7..5.",
- .kit = 32,
- .drums = {{51, "x...x.x.x...x.x."}, {37, "....x.......x..."}, {36, "x.........x....."}},
- .sections = {
-  {'A', "Cm | Cm | Cm | Cm | Fm | Fm | Cm | Cm | Ab7 | G7 | Cm | G7",
-        "G2 B2 c2 e2 | c3 B G4 | z2 G2 B2 c2 | e6 z2 | f3 e c2 A2 | c6 z2 | G2 B2 c2 e2 | g6 z2 | _g3 e c2 A2 | =B3 d f2 d2 | c6 z2 | z2 d2 =B2 G2 |"},
-  {'B', "Cm | Cm | Cm | Cm | Fm | Fm | Cm | Cm | Ab7 | G7 | Cm | Cm",
-        "c'3 b g2 e2 | c3 e g4 | g3 f e4 | c6 z2 | A3 c f4 | a3 g f4 | e3 d c4 | G6 z2 | A3 c e2 _g2 | f3 d =B4 | c2 G2 E2 C2 | C6 z2 |"},
- },
- .form = "ABA"},
-// Fantasy: a flute waltz in D lydian over harp, choir and celesta.
-{.track = 20, .tempo = 96, .beats = 3, .key = 3,
- .lead = {.program = 73, .volume = 100, .velocity = 86, .gate = 95},
- .counter = {.program = 8, .volume = 84, .velocity = 80, .gate = 90},
- .comp = {.program = 46, .volume = 90, .low = 50, .velocity = 76, .gate = 100},
- .pad = {.program = 52, .volume = 66, .low = 54, .velocity = 60, .gate = 100},
- .bass = {.program = 42, .volume = 88, .low = 38, .velocity = 76, .gate = 95},
- .comp_steps = "1-2-3-5-3-2-", .pad_steps = "x-----------", .bass_steps = "1-----------",
- .kit = 0,
- .drums = {{81, "x..........."}},
- .fills = false,
- .sections = {
-  {'A', "D | E/D | D | E/D | Bm | F#m | G | A",
-        "F2 A2 d2 | e2 G2 B2 | f4 e2 | g6 | f3 e d2 | c4 A2 | B2 =g2 d2 | c6 |"},
-  {'B', "Bm | F#m | G | D | Bm | E | G | A",
-        "d3 e f2 | c3 e A2 | B3 A =G2 | A6 | f4 d2 | g3 f e2 | d4 B2 | c4 e2 |",
-        "d'6 | c'6 | b6 | a6 | f6 | g6 | =g6 | e6 |"},
- },
- .form = "AABA"},
-// Thriller: a sparse piano motif over pulsing low strings, tremolo and a heartbeat, B minor.
-{.track = 21, .tempo = 96, .key = 2,
- .lead = {.program = 0, .volume = 100, .velocity = 84, .gate = 80},
- .comp = {.program = 48, .volume = 80, .low = 47, .velocity = 74, .gate = 60},
- .pad = {.program = 44, .volume = 66, .low = 59, .velocity = 60, .gate = 100},
- .bass = {.program = 43, .volume = 96, .low = 35, .velocity = 86, .gate = 100},
- .comp_steps = "1.1.1.1.1.1.1.1.", .pad_steps = "x---------------", .bass_steps = "1-------1-------",
- .kit = 0,
- .drums = {{36, "X..x............"}},
- .fills = false,
- .sections = {
-  {'A', "Bm | Bm | G | F# | Bm | Bm | Cdim | F#",
-        "B2 d2 f4 | f2 d2 z4 | g2 B2 d4 | c4 z4 | b2 a2 f4 | d6 z2 | _e2 =c2 F4 | ^A6 z2 |"},
-  {'B', "Em | Em | Bm | Bm | G | Em | C | F#7",
-        "e3 f g4 | B6 z2 | d3 e f4 | B6 z2 | d3 B G4 | e3 g B4 | =c3 e g4 | ^a4 e4 |"},
- },
- .form = "AABA"},
-// Family: a warm clarinet tune over fingerpicked guitar, glockenspiel answers, G major.
-{.track = 22, .tempo = 104, .key = 1,
- .lead = {.program = 71, .volume = 100, .velocity = 86, .gate = 90},
- .counter = {.program = 9, .volume = 76, .shift = 12, .velocity = 72, .gate = 90},
- .comp = {.program = 24, .volume = 88, .low = 50, .velocity = 72, .gate = 100},
- .bass = {.program = 32, .volume = 96, .low = 36, .velocity = 84, .gate = 85},
- .comp_steps = "1.3.2.3.1.3.2.3.", .bass_steps = "1.......5.......",
- .kit = 0,
- .drums = {{36, "x.......x......."}, {37, "....x.......x..."}, {70, "o.o.o.o.o.o.o.o."}},
- .fills = false,
- .sections = {
-  {'A', "G | C | G | D | G | C | D7 | G",
-        "G3 A B2 d2 | e3 d c2 G2 | B3 A G2 D2 | A6 z2 | d3 e d2 B2 | c3 d e2 g2 | f3 e d2 c2 | B6 z2 |"},
-  {'B', "C | G | Am | D | C | G | Am D7 | G",
-        "e4 g4 | d4 B4 | c3 B A2 e2 | d6 z2 | e3 f g2 e2 | d3 c B2 G2 | A2 c2 d2 f2 | g6 z2 |",
-        "g4 c'4 | b4 g4 | a4 e4 | f4 a4 | g4 c'4 | b4 d'4 | e4 f4 | g8 |"},
- },
- .form = "AABA"},
-// Comedy 2: a ragtime for honky-tonk piano with a stride left hand, C major.
-{.track = 23, .tempo = 112,
- .lead = {.program = 3, .volume = 127, .velocity = 108, .gate = 80},
- .comp = {.program = 3, .volume = 110, .low = 52, .velocity = 90, .gate = 70},
- .bass = {.program = 3, .volume = 120, .low = 36, .velocity = 104, .gate = 70},
- .comp_steps = "....x.......x...", .bass_steps = "1.......5.......",
- .sections = {
-  {'A', "C | C | A7 | A7 | D7 | G7 | C | G7",
-        "e g2 e c2 G2 | c g2 c' g2 e2 | ^c e2 ^c A2 G2 | A2 ^c2 e2 g2 | ^f a2 ^f d2 c2 | =B d2 =B G2 F2 | E G2 c e2 g2 | f2 d2 =B2 G2 |"},
-  {'B', "F | F | C | A7 | D7 | G7 | C | C",
-        "a c'2 a f2 c2 | A c2 f a4 | g e2 c G2 E2 | ^c e2 a g4 | ^f a2 d' c'4 | =b g2 d f4 | e g2 c' e'4 | c'6 z2 |"},
- },
- .form = "AABA"},
-// Drama: a lament for cello and violin over strings and piano, D minor.
-{.track = 24, .tempo = 66, .key = -1,
- .lead = {.program = 42, .volume = 104, .velocity = 88, .gate = 100},
- .counter = {.program = 40, .volume = 96, .velocity = 84, .gate = 100},
- .comp = {.program = 0, .volume = 76, .low = 53, .velocity = 62, .gate = 100},
- .pad = {.program = 49, .volume = 70, .low = 50, .velocity = 62, .gate = 100},
- .bass = {.program = 43, .volume = 92, .low = 26, .velocity = 80, .gate = 100},
- .comp_steps = "1---2---3---2---", .pad_steps = "x---------------", .bass_steps = "1---------------",
- .sections = {
-  {'A', "Dm | Bb | Gm | A | Dm/F | Gm | Eb | A",
-        "A,4 D3 E | F6 D2 | D3 E F2 G2 | E4 ^C4 | F4 A4 | B3 A G4 | G3 F _E4 | E6 z2 |"},
-  {'B', "Gm | Dm | Bb | F | Gm | Dm | Eb | A7",
-        "B,4 D4 | A,4 F4 | B,4 F4 | A4 F4 | B,4 D4 | A,4 F4 | G4 _E4 | E4 ^C4 |",
-        "d3 c B4 | A3 B A2 F2 | f4 d4 | c6 z2 | g3 f d4 | f3 e d4 | _e3 d B4 | ^c4 e2 g2 |"},
- },
- .form = "AABA"},
-// Western 2: a lonely whistler and a mariachi trumpet over a galloping Andalusian cadence, A minor.
-{.track = 25, .tempo = 100,
- .lead = {.program = 78, .volume = 100, .shift = 12, .velocity = 88, .gate = 95},
- .counter = {.program = 56, .volume = 100, .velocity = 92, .gate = 88},
- .comp = {.program = 24, .volume = 84, .low = 52, .velocity = 72, .gate = 70},
- .bass = {.program = 32, .volume = 96, .low = 33, .velocity = 86, .gate = 80},
- .comp_steps = "x..x..x.x..x..x.", .bass_steps = "1.......5.......",
- .kit = 0,
- .drums = {{45, "x.xx....x.xx...."}, {36, "x.......x......."}},
- .sections = {
-  {'A', "Am | Am | G | G | F | F | E | E",
-        "A2 e6 | c2 B2 A4 | G2 d6 | B2 A2 G4 | F2 c6 | A2 G2 F4 | E2 ^G2 B2 d2 | e6 z2 |"},
-  {'B', "Am | Dm | G | C | F | Dm | E | E",
-        "z8 | z8 | z8 | z8 | z8 | z8 | z8 | z8 |",
-        "e3 e e2 c2 | d3 f a4 | g3 f d2 B2 | c6 z2 | c3 A F2 A2 | d3 c A4 | ^G3 A B2 d2 | e6 z2 |"},
- },
- .form = "AABA"},
-// Monumental: choir and horns over organ, strings and great drums, C minor.
-{.track = 26, .tempo = 72, .key = -3,
- .lead = {.program = 52, .volume = 108, .velocity = 96, .gate = 100},
- .counter = {.program = 60, .volume = 96, .shift = -12, .velocity = 86, .gate = 100},
- .comp = {.program = 48, .volume = 80, .low = 48, .velocity = 72, .gate = 100},
- .pad = {.program = 19, .volume = 62, .low = 43, .velocity = 64, .gate = 100},
- .bass = {.program = 43, .volume = 100, .low = 24, .velocity = 90, .gate = 100},
- .comp_steps = "x-------x-------", .pad_steps = "x---------------", .bass_steps = "1---------------",
- .kit = 48,
- .drums = {{36, "X.......x......."}, {41, "........x...x.x."}},
- .sections = {
-  {'A', "Cm | Ab | Eb | Bb | Fm | Ab | G | G",
-        "G4 c4 | c3 B A4 | G4 B4 | B3 A F4 | A4 c4 | e4 c4 | d4 =B4 | G6 z2 |",
-        "E8 | E8 | E8 | D8 | C8 | C8 | D8 | D8 |"},
-  {'B', "Ab | Bb | Cm | Cm | Ab | Bb | G | G",
-        "c4 e4 | d4 f4 | g4 e4 | c8 | e3 d c4 | d3 c B4 | =B4 d4 | g8 |",
-        "C8 | D8 | E8 | E8 | C8 | D8 | D8 | D8 |"},
- },
- .form = "AABA"},
-// Horror: a music box waltz gone wrong over an organ pedal, voices and a heartbeat, A minor.
-{.track = 27, .tempo = 60, .beats = 3,
- .lead = {.program = 10, .volume = 127, .shift = 12, .velocity = 96, .gate = 95},
- .comp = {.program = 0, .volume = 90, .low = 40, .velocity = 72, .gate = 100},
- .pad = {.program = 53, .volume = 88, .low = 55, .velocity = 70, .gate = 100},
- .bass = {.program = 19, .volume = 100, .low = 33, .velocity = 80, .gate = 100},
- .comp_steps = "x-----------", .pad_steps = "x-----------", .bass_steps = "1-----------",
- .kit = 0,
- .drums = {{36, "X.x........."}},
- .fills = false,
- .sections = {
-  {'A', "Am | Am | Bb | Am | Dm | E7 | Am | E7b9",
-        "A2 c2 e2 | ^d4 e2 | f4 d2 | e6 | d2 f2 a2 | ^g4 f2 | e2 c2 A2 | ^G6 |"},
-  {'B', "F | E | Dm | E | F | Bb | E7 | E7",
-        "a2 f2 c2 | ^g4 b2 | f2 d2 A2 | ^G6 | c'2 a2 f2 | _b4 f2 | e2 ^g2 d'2 | b6 |"},
- },
- .form = "AABA"},
+// --- the source texts ---
+
+// The marks a rhythm pattern may hold, by part.
+constexpr const char* chord_marks = "xX12345678-.";
+constexpr const char* bass_marks = "12345678ab-.";
+constexpr const char* drum_marks = "Xxog.";
+
+bool pattern_of(const std::string& steps, const char* marks) {
+  return !steps.empty() && steps.find_first_not_of(marks) == std::string::npos;
+}
+
+// The numbers of a part and the values each may take.
+struct Voice_setting {
+  const char* name;
+  int Voice::*field;
+  int low, high;
 };
-// clang-format on
+constexpr Voice_setting voice_settings[] = {
+    {"program", &Voice::program, 0, 127}, {"volume", &Voice::volume, 0, 127},
+    {"pan", &Voice::pan, 0, 127},         {"low", &Voice::low, 0, 127},
+    {"shift", &Voice::shift, -48, 48},    {"velocity", &Voice::velocity, 1, 127},
+    {"gate", &Voice::gate, 1, 100},       {"reverb", &Voice::reverb, 0, 127},
+};
+
+// A part: "program N", then any other of voice_settings with a number, and
+// for chords and bass "steps PATTERN" (marks are the pattern's marks, null
+// for a melody). What is wrong, or "".
+std::string read_voice(const std::string& value, const char* marks, Voice* v, std::string* steps) {
+  const std::vector<std::string> w = words(value);
+  if (w.size() % 2 != 0)
+    return "a part is \"program N\" and more names with a value each";
+  *v = Voice{};
+  bool program = false;
+  std::vector<std::string> given;
+  for (size_t i = 0; i < w.size(); i += 2) {
+    const std::string &name = w[i], &n = w[i + 1];
+    if (std::find(given.begin(), given.end(), name) != given.end())
+      return "a second \"" + name + "\"";
+    given.push_back(name);
+    if (name == "steps" && marks != nullptr) {
+      if (!pattern_of(*steps = n, marks))
+        return "steps: a pattern of " + std::string(marks);
+      continue;
+    }
+    const Voice_setting* s = std::find_if(std::begin(voice_settings), std::end(voice_settings),
+                                          [&](const Voice_setting& k) { return name == k.name; });
+    if (s == std::end(voice_settings))
+      return "\"" + name + "\" is no setting of a part";
+    if (!parse_number(n, s->low, s->high, &(v->*s->field)))
+      return "\"" + name + " " + n + "\" is out of range " + std::to_string(s->low) + ".." +
+             std::to_string(s->high);
+    program = program || s->field == &Voice::program;
+  }
+  return program ? "" : "a part needs a program";
+}
+
+// One section of the piece: chords, melody, maybe a counter melody and the
+// drum pattern it uses.
+int read_section(const Source_text& text, const Text_block& block, Piece* p) {
+  Section s;
+  s.name = block.name[0];
+  int drums_line = 0;
+  if (block.name.size() != 1)
+    return text_fault(text.path, block.number, "a section is named by one letter");
+  for (const Text_line& line : block.lines) {
+    std::string key, value;
+    if (!split_line(line.text, ':', &key, &value))
+      return text_fault(text.path, line.number, "a setting \"name: value\" expected");
+    int* at = key == "chords"    ? &s.chords_line
+              : key == "melody"  ? &s.melody_line
+              : key == "counter" ? &s.counter_line
+                                 : nullptr;
+    if (key == "drums") {
+      const int drums = value == "none" ? 0 : value == "main" ? 1 : value == "second" ? 2 : -1;
+      if (drums_line != 0)
+        return text_fault(text.path, line.number, "a second \"drums\"");
+      drums_line = line.number;
+      if (drums < 0 || (drums == 2 && p->drums2.empty()))
+        return text_fault(text.path, line.number,
+                          "the drums are \"none\", \"main\" or \"second\" (given in the piece)");
+      s.drums = drums;
+      continue;
+    }
+    if (at == nullptr)
+      return text_fault(text.path, line.number, "an unknown setting \"" + key + "\"");
+    if (*at != 0)
+      return text_fault(text.path, line.number, "a second \"" + key + "\"");
+    *at = line.number;
+    (key == "chords" ? s.chords : key == "melody" ? s.melody : s.counter) = value;
+  }
+  if (s.chords_line == 0 || s.melody_line == 0)
+    return text_fault(text.path, block.number, "a section needs chords and a melody");
+  if (s.counter_line != 0 && p->counter.program < 0)
+    return text_fault(text.path, s.counter_line, "a counter melody needs the part \"counter\"");
+  p->sections.push_back(s);
+  return 1;
+}
+
+// The piece for track n from music/NAME.txt (NAME.DAT in small letters).
+int read_piece(const std::string& source, int n, Piece* p) {
+  std::string name = track_files[n];
+  name = name.substr(0, name.find('.'));
+  for (char& c : name)
+    c = char(std::tolower(static_cast<unsigned char>(c)));
+  Source_text text;
+  if (!read_source_text(source + "music/" + name + ".txt", &text))
+    return 0;
+  *p = Piece{};
+  p->path = text.path;
+  p->track = n;
+  std::vector<std::string> given;
+  for (const Text_line& line : text.blocks[0].lines) {
+    std::string key, value, why;
+    if (!split_line(line.text, ':', &key, &value))
+      return text_fault(text.path, line.number, "a setting \"name: value\" expected");
+    if (key != "drums" && key != "second drums") {
+      if (std::find(given.begin(), given.end(), key) != given.end())
+        return text_fault(text.path, line.number, "a second \"" + key + "\"");
+      given.push_back(key);
+    }
+    const std::vector<std::string> w = words(value);
+    const bool one = w.size() == 1;
+    std::string beats, unit;
+    if (key == "tempo") {
+      why = one && parse_number(value, 20, 300, &p->tempo) ? "" : "20..300 quarter notes a minute";
+    } else if (key == "meter") {
+      why = split_line(value, '/', &beats, &unit) && parse_number(beats, 1, 16, &p->beats) &&
+                    parse_number(unit, 2, 16, &p->unit) && (p->unit & (p->unit - 1)) == 0
+                ? ""
+                : "beats/unit: 1..16 beats of halves, quarters, eighths or sixteenths";
+    } else if (key == "key") {
+      why = one && parse_number(value, -7, 7, &p->key) ? "" : "sharps 1..7 or flats -1..-7";
+    } else if (key == "swing") {
+      why = one && parse_number(value, 1, 99, &p->swing) ? "" : "1..99 percent";
+    } else if (key == "lead" || key == "counter") {
+      why = read_voice(value, nullptr, key == "lead" ? &p->lead : &p->counter, nullptr);
+    } else if (key == "comp" || key == "pad") {
+      why = read_voice(value, chord_marks, key == "comp" ? &p->comp : &p->pad,
+                       key == "comp" ? &p->comp_steps : &p->pad_steps);
+    } else if (key == "bass") {
+      why = read_voice(value, bass_marks, &p->bass, &p->bass_steps);
+    } else if (key == "kit") {
+      why = one && parse_number(value, 0, 127, &p->kit) ? "" : "a drum kit 0..127";
+    } else if (key == "drums" || key == "second drums") {
+      Drum d;
+      why = w.size() == 2 && parse_number(w[0], 0, 127, &d.note) && pattern_of(w[1], drum_marks)
+                ? ""
+                : "a key 0..127 and a pattern of X x o g .";
+      d.steps = w.size() == 2 ? w[1] : "";
+      (key == "drums" ? p->drums : p->drums2).push_back(d);
+    } else if (key == "fills") {
+      p->fills = value == "yes";
+      why = value == "yes" || value == "no" ? "" : "yes or no";
+    } else if (key == "form") {
+      p->form = value;
+      p->form_line = line.number;
+      why = value.empty() ? "the letters of the sections" : "";
+    } else {
+      why = "an unknown setting";
+    }
+    if (!why.empty())
+      return text_fault(text.path, line.number, key + ": " + why);
+  }
+  for (const char* key : {"tempo", "lead", "form"})
+    if (std::find(given.begin(), given.end(), key) == given.end())
+      return text_fault(text.path, 0, std::string("no setting \"") + key + "\"");
+  if (p->kit < 0 && !(p->drums.empty() && p->drums2.empty()))
+    return text_fault(text.path, 0, "drums need a kit");
+  for (size_t b = 1; b < text.blocks.size(); ++b)
+    if (!read_section(text, text.blocks[b], p))
+      return 0;
+  return 1;
+}
+
+std::vector<std::vector<uint8_t>> tracks; // the composed Standard MIDI files, by number
 
 } // namespace
 
-int write_music(const std::string& dir) {
-  bool written[28] = {};
-  for (const Piece& p : pieces) {
+int load_music(const std::string& source) {
+  tracks.assign(std::size(track_files), {});
+  for (size_t n = 0; n < tracks.size(); ++n) {
+    Piece p;
+    if (!read_piece(source, int(n), &p))
+      return 0;
     Song song;
     error.clear();
-    if (!compose(p, &song)) {
-      std::fprintf(stderr, "mkdata: %s: %s\n", track_files[p.track], error.c_str());
+    error_line = reading_line = 0;
+    if (!compose(p, &song))
+      return text_fault(p.path, error_line, error);
+    tracks[n] = midi_file(p, song);
+    if (tracks[n].size() > music_buffer_size)
+      return text_fault(p.path, 0,
+                        std::to_string(tracks[n].size()) +
+                            " bytes of MIDI, more than the music buffer holds");
+  }
+  return 1;
+}
+
+int write_music(const std::string& dir) {
+  for (size_t n = 0; n < std::size(track_files); ++n) {
+    if (n >= tracks.size() || tracks[n].empty()) {
+      std::fprintf(stderr, "mkdata: no music composed for %s\n", track_files[n]);
       return 0;
     }
-    const std::vector<uint8_t> file = midi_file(p, song);
-    if (file.size() > music_buffer_size) {
-      std::fprintf(stderr, "mkdata: %s: %zu bytes, more than the music buffer holds\n",
-                   track_files[p.track], file.size());
-      return 0;
-    }
-    const std::string path = dir + track_files[p.track];
+    const std::string path = dir + track_files[n];
     FILE* out = std::fopen(path.c_str(), "wb");
-    const bool ok = out != nullptr && std::fwrite(file.data(), 1, file.size(), out) == file.size();
+    const bool ok = out != nullptr &&
+                    std::fwrite(tracks[n].data(), 1, tracks[n].size(), out) == tracks[n].size();
     if ((out != nullptr && std::fclose(out) != 0) || !ok) {
       std::fprintf(stderr, "mkdata: cannot write %s\n", path.c_str());
       return 0;
     }
-    written[p.track] = true;
   }
-  for (int n = 0; n < 28; ++n)
-    if (!written[n]) {
-      std::fprintf(stderr, "mkdata: no music for %s\n", track_files[n]);
-      return 0;
-    }
   return 1;
 }

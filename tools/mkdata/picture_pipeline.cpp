@@ -267,19 +267,6 @@ int save_picture(const std::string& dir, const char* name, int width, int height
   return work_ok && write_pcx(dir + name, work_pixels, width, height, screen_width, work_palette);
 }
 
-void set_entry(cairo_t* cr, int entry, double alpha) {
-  uint8_t rgb[3];
-  shown_colour(interface_palette(), entry, rgb);
-  cairo_set_source_rgba(cr, rgb[0] / 255.0, rgb[1] / 255.0, rgb[2] / 255.0, alpha);
-}
-
-void add_entry_stop(cairo_pattern_t* pattern, double offset, int entry, double alpha) {
-  uint8_t rgb[3];
-  shown_colour(interface_palette(), entry, rgb);
-  cairo_pattern_add_color_stop_rgba(pattern, offset, rgb[0] / 255.0, rgb[1] / 255.0, rgb[2] / 255.0,
-                                    alpha);
-}
-
 cairo_surface_t* text_mask(int font, const char* text, int doublings, int* baseline) {
   // The text drawn by the game into a scratch page, read back as a mask.
   Page* const saved = draw_page;

@@ -3,536 +3,19 @@
 // the cinema screen (320 x 200) and fades in palette entries 128..255 only,
 // so every poster has its own colours there and uses no other entry.
 //
-// Each poster is a scene composed from parameters (sky, terrain layers,
+// Each poster is a scene composed over the scene kit (sky, terrain layers,
 // silhouettes, props, figures) with the genre's lettering in the game's
 // fonts, so that the genres tell themselves apart at a glance.
-#include <cairo.h>
-
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
-#include <vector>
 
 #include "gfx/gfx.h"
-#include "mkdata.h"
+#include "scene_kit.h"
 
 namespace {
 
 constexpr int poster_width = 320, poster_height = 200;
 constexpr int first_entry = 128, entry_count = 128;
-constexpr double tau = 2 * M_PI;
-
-// --- colours of their own (0xRRGGBB) ---
-
-constexpr uint32_t ink = 0x1c1218; // the dark outline of every shape
-
-void use(cairo_t* cr, uint32_t colour, double alpha = 1.0) {
-  cairo_set_source_rgba(cr, (colour >> 16 & 255) / 255.0, (colour >> 8 & 255) / 255.0,
-                        (colour & 255) / 255.0, alpha);
-}
-
-struct Tone {
-  double at;
-  uint32_t colour;
-  double alpha = 1.0;
-};
-
-cairo_pattern_t* toned(cairo_pattern_t* p, std::initializer_list<Tone> tones) {
-  for (const Tone& t : tones)
-    cairo_pattern_add_color_stop_rgba(p, t.at, (t.colour >> 16 & 255) / 255.0,
-                                      (t.colour >> 8 & 255) / 255.0, (t.colour & 255) / 255.0,
-                                      t.alpha);
-  return p;
-}
-
-cairo_pattern_t* lin(double x0, double y0, double x1, double y1,
-                     std::initializer_list<Tone> tones) {
-  return toned(cairo_pattern_create_linear(x0, y0, x1, y1), tones);
-}
-
-cairo_pattern_t* rad(double x, double y, double r, std::initializer_list<Tone> tones) {
-  return toned(cairo_pattern_create_radial(x, y, 0, x, y, r), tones);
-}
-
-// Light from the upper left: light at the top-left corner of the box, dark
-// at its lower right.
-cairo_pattern_t* lit(double x, double y, double w, double h, uint32_t light, uint32_t dark) {
-  return lin(x, y, x + w * 0.5, y + h, {{0, light}, {1, dark}});
-}
-
-// Fills the current path and strokes its outline; the path and the pattern
-// are used up.
-void inked(cairo_t* cr, cairo_pattern_t* fill, uint32_t outline = ink, double width = 1.5) {
-  cairo_set_source(cr, fill);
-  cairo_pattern_destroy(fill);
-  cairo_fill_preserve(cr);
-  use(cr, outline);
-  cairo_set_line_width(cr, width);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_stroke(cr);
-}
-
-void inked_flat(cairo_t* cr, uint32_t fill, uint32_t outline = ink, double width = 1.5) {
-  use(cr, fill);
-  cairo_fill_preserve(cr);
-  use(cr, outline);
-  cairo_set_line_width(cr, width);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_stroke(cr);
-}
-
-// Fills the current path over its outline stroked beneath: overlapping
-// sub-paths (balls of foliage, puffs of smoke) merge into one shape.
-void inked_merged(cairo_t* cr, cairo_pattern_t* fill, uint32_t outline = ink, double width = 1.5) {
-  use(cr, outline);
-  cairo_set_line_width(cr, 2 * width);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_stroke_preserve(cr);
-  cairo_set_source(cr, fill);
-  cairo_pattern_destroy(fill);
-  cairo_fill(cr);
-}
-
-void flat(cairo_t* cr, uint32_t fill, double alpha = 1.0) {
-  use(cr, fill, alpha);
-  cairo_fill(cr);
-}
-
-void backdrop(cairo_t* cr, double y0, double y1, std::initializer_list<Tone> tones) {
-  paint_with(cr, lin(0, y0, 0, y1, tones));
-}
-
-void circle(cairo_t* cr, double x, double y, double r) {
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, x, y, r, 0, tau);
-}
-
-void ellipse(cairo_t* cr, double x, double y, double rx, double ry) {
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_scale(cr, rx, ry);
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, 0, 0, 1, 0, tau);
-  cairo_restore(cr);
-}
-
-// A soft halo of light fading out at radius r.
-void glow(cairo_t* cr, double x, double y, double r, uint32_t colour, double alpha) {
-  circle(cr, x, y, r);
-  fill_with(cr, rad(x, y, r, {{0, colour, alpha}, {1, colour, 0}}));
-}
-
-void line(cairo_t* cr, double x0, double y0, double x1, double y1, uint32_t colour, double width,
-          double alpha = 1.0) {
-  cairo_move_to(cr, x0, y0);
-  cairo_line_to(cr, x1, y1);
-  use(cr, colour, alpha);
-  cairo_set_line_width(cr, width);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_stroke(cr);
-}
-
-// Streaks of rain over the whole poster, slanting a little to the left.
-void rain(cairo_t* cr, int count, int seed, uint32_t colour) {
-  for (int i = 0; i < count; ++i) {
-    const double x = 330 * noise(i, 0, seed) - 5, y = 200 * noise(i, 1, seed);
-    line(cr, x, y, x - 2, y + 7, colour, 0.7, 0.5);
-  }
-}
-
-// --- terrain ---
-
-// The top edge of a layer of land: a sum of three waves, seeded.
-double ridge_height(double x, double wave, int seed) {
-  const double p1 = noise(seed, 1, 77) * tau, p2 = noise(seed, 2, 77) * tau;
-  const double t = x / wave;
-  return 0.55 * std::sin(t + p1) + 0.3 * std::sin(t * 2.7 + p2) + 0.15 * std::sin(t * 6.3 + p1);
-}
-
-void ridge_path(cairo_t* cr, double base, double amplitude, double wave, int seed) {
-  cairo_move_to(cr, -4, poster_height + 4);
-  for (int x = -4; x <= poster_width + 4; x += 2)
-    cairo_line_to(cr, x, base - amplitude * ridge_height(x, wave, seed));
-  cairo_line_to(cr, poster_width + 4, poster_height + 4);
-  cairo_close_path(cr);
-}
-
-// A layer of land from base (its mean height) down to the bottom edge,
-// lighter along its top.
-void ridge(cairo_t* cr, double base, double amplitude, double wave, int seed, uint32_t top,
-           uint32_t bottom, uint32_t outline = ink) {
-  ridge_path(cr, base, amplitude, wave, seed);
-  inked(cr, lin(0, base - amplitude, 0, poster_height, {{0, top}, {1, bottom}}), outline, 1.2);
-}
-
-// --- figures: limbs, blobs and plates drawn as one silhouette ---
-
-// A part of a figure: a thick polyline (round ends), a filled polygon or a
-// circle (one point, width = diameter).
-struct Part {
-  enum Kind { stroke, plate, dot } kind;
-  std::vector<Point> points;
-  double width;
-};
-using Body = std::vector<Part>;
-
-void part_path(cairo_t* cr, const Part& p, double grow) {
-  cairo_new_path(cr);
-  if (p.kind == Part::dot) {
-    cairo_arc(cr, p.points[0].x, p.points[0].y, p.width / 2 + grow, 0, tau);
-    return;
-  }
-  for (const Point& q : p.points)
-    cairo_line_to(cr, q.x, q.y);
-  if (p.kind == Part::plate)
-    cairo_close_path(cr);
-}
-
-// Every part first grown by the outline width in the outline colour, then
-// every part in the fill: one silhouette with one outline around it.
-void draw_body(cairo_t* cr, const Body& body, cairo_pattern_t* fill, uint32_t outline = ink,
-               double outline_width = 1.2) {
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  for (int pass = 0; pass < 2; ++pass) {
-    const double grow = pass == 0 ? outline_width : 0;
-    if (pass == 0)
-      use(cr, outline);
-    else
-      cairo_set_source(cr, fill);
-    for (const Part& p : body) {
-      part_path(cr, p, grow);
-      if (p.kind == Part::stroke) {
-        cairo_set_line_width(cr, p.width + 2 * grow);
-        cairo_stroke(cr);
-      } else if (p.kind == Part::plate && grow > 0) {
-        cairo_fill_preserve(cr);
-        cairo_set_line_width(cr, 2 * grow);
-        cairo_stroke(cr);
-      } else {
-        cairo_fill(cr);
-      }
-    }
-  }
-  cairo_pattern_destroy(fill);
-}
-
-// A pose in units of the figure's height, feet at 0, up negative.
-struct Pose {
-  Point head, neck, hip, elbow_l, hand_l, elbow_r, hand_r, knee_l, foot_l, knee_r, foot_r;
-};
-
-constexpr Pose standing = {{0, -0.9},      {0, -0.79},    {0, -0.48},    {-0.1, -0.63},
-                           {-0.12, -0.47}, {0.1, -0.63},  {0.12, -0.47}, {-0.05, -0.24},
-                           {-0.06, 0},     {0.05, -0.24}, {0.06, 0}};
-
-enum Hat { bare, fedora, cowboy, explorer, helmet, bowler, bubble, pointed, ponytail };
-
-struct Dress {
-  Hat hat = bare;
-  bool coat = false;  // a long coat down to below the knees
-  bool skirt = false; // a dress flaring from the hips
-  bool cape = false;  // a cape from the shoulders
-  double stout = 1.0; // limbs thicker (or thinner) than usual
-  double head = 1.0;  // a larger head for cartoon figures
-};
-
-// The parts of each hat in radii of the head from its centre (the last
-// gives the hair of a pony tail).
-const std::vector<Part> hat_parts[] = {
-    {},
-    // fedora: brim and crown
-    {{Part::stroke, {{-1.6, -0.55}, {1.6, -0.55}}, 0.35},
-     {Part::plate, {{-0.9, -0.5}, {-0.75, -1.5}, {0.75, -1.5}, {0.9, -0.5}}, 0}},
-    // cowboy: the brim turned up, the crown dented
-    {{Part::stroke, {{-2.1, -0.9}, {-1.4, -0.45}, {1.4, -0.45}, {2.1, -0.9}}, 0.35},
-     {Part::plate, {{-0.95, -0.5}, {-0.8, -1.6}, {0, -1.3}, {0.8, -1.6}, {0.95, -0.5}}, 0}},
-    // explorer: a dome on a broad brim
-    {{Part::stroke, {{-1.7, -0.4}, {1.7, -0.4}}, 0.4}, {Part::dot, {{0, -0.6}}, 2.1}},
-    // helmet with its crest
-    {{Part::dot, {{0, -0.3}}, 2.2},
-     {Part::plate, {{-1.2, -1.6}, {-0.2, -2.4}, {1.2, -2.1}, {0.4, -1.1}}, 0}},
-    // bowler
-    {{Part::stroke, {{-1.3, -0.55}, {1.3, -0.55}}, 0.35}, {Part::dot, {{0, -0.9}}, 1.6}},
-    // the bubble of a space helmet
-    {{Part::dot, {{0, 0}}, 3.0}},
-    // a wizard's pointed hat
-    {{Part::stroke, {{-1.8, -0.6}, {1.8, -0.6}}, 0.4},
-     {Part::plate, {{-1.0, -0.6}, {0.4, -4.2}, {1.0, -0.6}}, 0}},
-    // pony tail
-    {{Part::stroke, {{0.8, -0.5}, {1.7, 0.6}}, 0.7}},
-};
-
-Body person(const Pose& pose, double x, double y, double h, const Dress& dress = {},
-            bool mirrored = false) {
-  const double sx = mirrored ? -h : h;
-  const auto at = [&](Point p) { return Point{x + p.x * sx, y + p.y * h}; };
-  const Point head = at(pose.head), neck = at(pose.neck), hip = at(pose.hip);
-  // Across the body, at right angles to the spine.
-  const double dx = hip.x - neck.x, dy = hip.y - neck.y, len = std::hypot(dx, dy);
-  const Point across = {-dy / len, dx / len};
-  const auto side = [&](Point p, double w, double along) {
-    return Point{p.x + across.x * w * h + dx / len * along * h,
-                 p.y + across.y * w * h + dy / len * along * h};
-  };
-  Body b;
-  const double limb = 0.06 * h * dress.stout, leg = 0.075 * h * dress.stout;
-  const Point knee_l = at(pose.knee_l), knee_r = at(pose.knee_r);
-  if (dress.cape)
-    b.push_back({Part::plate,
-                 {side(neck, 0.1, 0.02), side(neck, -0.1, 0.02),
-                  Point{std::max(knee_l.x, knee_r.x) + 0.14 * h, (knee_l.y + knee_r.y) / 2},
-                  Point{std::min(knee_l.x, knee_r.x) - 0.14 * h, (knee_l.y + knee_r.y) / 2}},
-                 0});
-  b.push_back({Part::stroke, {hip, knee_l, at(pose.foot_l)}, leg});
-  b.push_back({Part::stroke, {hip, knee_r, at(pose.foot_r)}, leg});
-  b.push_back(
-      {Part::plate,
-       {side(neck, 0.095, 0.03), side(neck, -0.095, 0.03), side(hip, -0.07, 0), side(hip, 0.07, 0)},
-       0});
-  if (dress.coat || dress.skirt) {
-    const double knee_y = (knee_l.y + knee_r.y) / 2 + (dress.coat ? 0.04 * h : 0);
-    const double flare = dress.coat ? 0.13 : 0.16;
-    const Point top_l = dress.coat ? side(neck, 0.1, 0.03) : side(hip, 0.075, -0.03);
-    const Point top_r = dress.coat ? side(neck, -0.1, 0.03) : side(hip, -0.075, -0.03);
-    const double mid = (knee_l.x + knee_r.x) / 2;
-    b.push_back({Part::plate,
-                 {top_l, top_r, Point{mid - flare * h, knee_y}, Point{mid + flare * h, knee_y}},
-                 0});
-  }
-  b.push_back({Part::stroke, {side(neck, 0.07, 0.04), at(pose.elbow_l), at(pose.hand_l)}, limb});
-  b.push_back({Part::stroke, {side(neck, -0.07, 0.04), at(pose.elbow_r), at(pose.hand_r)}, limb});
-  b.push_back({Part::stroke, {neck, head}, 0.05 * h});
-  b.push_back({Part::dot, {head}, 0.14 * h * dress.head});
-  const double r = 0.07 * h * dress.head;
-  const double flip = mirrored ? -1 : 1;
-  for (const Part& part : hat_parts[dress.hat]) {
-    Part p{part.kind, {}, part.width * r};
-    for (const Point& q : part.points)
-      p.points.push_back({head.x + q.x * r * flip, head.y + q.y * r});
-    b.push_back(p);
-  }
-  return b;
-}
-
-// A standing person, lit from the upper left.
-void figure(cairo_t* cr, const Pose& pose, double x, double y, double h, uint32_t light,
-            uint32_t dark, const Dress& dress = {}, bool mirrored = false, uint32_t outline = ink) {
-  draw_body(cr, person(pose, x, y, h, dress, mirrored),
-            lit(x - 0.3 * h, y - h, 0.6 * h, h, light, dark), outline, h > 40 ? 1.5 : 1.0);
-}
-
-enum Hair { no_hair, short_hair, long_hair };
-
-// A cartoon face of radius r: skin lit from the upper left, hair, dot eyes
-// and a smile (or an open mouth of surprise).
-void face(cairo_t* cr, double x, double y, double r, Hair hair, uint32_t hair_colour,
-          bool surprised = false) {
-  const double w = std::max(1.0, r / 6);
-  if (hair == long_hair) {
-    cairo_move_to(cr, x + 0.5 * r, y - 0.6 * r);
-    cairo_curve_to(cr, x + 1.6 * r, y - 0.6 * r, x + 1.6 * r, y + 0.8 * r, x + 1.1 * r,
-                   y + 1.2 * r);
-    cairo_curve_to(cr, x + 1.0 * r, y + 0.6 * r, x + 0.8 * r, y, x + 0.5 * r, y - 0.6 * r);
-    inked_flat(cr, hair_colour, ink, w);
-  }
-  circle(cr, x, y, r);
-  inked(cr, rad(x - r * 0.4, y - r * 0.4, r * 1.5, {{0, 0xffe8d0}, {1, 0xd8906a}}), ink, w);
-  if (hair != no_hair) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x, y, r, M_PI + 0.3, tau - 0.1);
-    cairo_curve_to(cr, x + r * 0.4, y - r * 0.5, x - r * 0.3, y - r * 0.3, x - r * 0.96,
-                   y - r * 0.3);
-    cairo_close_path(cr);
-    inked_flat(cr, hair_colour, ink, w);
-  }
-  for (const double side : {-1.0, 1.0}) {
-    circle(cr, x + side * 0.36 * r, y, std::max(0.8, 0.13 * r));
-    flat(cr, ink);
-  }
-  if (surprised) {
-    ellipse(cr, x, y + 0.48 * r, 0.18 * r, 0.24 * r);
-    flat(cr, 0x6a1018);
-  } else {
-    cairo_arc(cr, x, y + 0.2 * r, 0.4 * r, 0.5, M_PI - 0.5);
-    use(cr, 0x6a1018);
-    cairo_set_line_width(cr, w);
-    cairo_stroke(cr);
-  }
-}
-
-// A person against a bright light: dark, with a rim of the light along
-// the upper left edges.
-void backlit_figure(cairo_t* cr, const Pose& pose, double x, double y, double h, uint32_t rim,
-                    uint32_t dark, const Dress& dress = {}, bool mirrored = false) {
-  const double shift = std::max(1.5, h / 60);
-  draw_body(cr, person(pose, x - shift, y - shift * 0.6, h, dress, mirrored),
-            cairo_pattern_create_rgb((rim >> 16 & 255) / 255.0, (rim >> 8 & 255) / 255.0,
-                                     (rim & 255) / 255.0),
-            rim, 0.5);
-  draw_body(cr, person(pose, x, y, h, dress, mirrored),
-            lit(x - 0.3 * h, y - h, 0.6 * h, h, dark, 0x000000), 0x000000, 0.8);
-}
-
-// A horse side on, facing right unless mirrored; s is its height at the head.
-Body horse(double x, double y, double s, bool mirrored, double stride) {
-  const double m = mirrored ? -s : s;
-  const auto at = [&](double px, double py) { return Point{x + px * m, y + py * s}; };
-  Body b;
-  const double leg = 0.07 * s;
-  b.push_back({Part::stroke, {at(-0.38, -0.66), at(-0.5, -0.5), at(-0.55, -0.32)}, 0.07 * s});
-  b.push_back({Part::stroke,
-               {at(-0.28, -0.55), at(-0.36 - stride, -0.3), at(-0.34 - stride * 1.4, 0)},
-               leg});
-  b.push_back({Part::stroke, {at(-0.2, -0.55), at(-0.18 + stride * 0.4, -0.3), at(-0.2, 0)}, leg});
-  b.push_back({Part::stroke,
-               {at(0.2, -0.55), at(0.26 + stride, -0.32), at(0.3 + stride * 1.6, -0.05)},
-               leg});
-  b.push_back({Part::stroke, {at(0.26, -0.55), at(0.22 - stride * 0.6, -0.3), at(0.24, 0)}, leg});
-  b.push_back({Part::stroke, {at(-0.3, -0.64), at(0.24, -0.64)}, 0.3 * s});
-  b.push_back({Part::stroke, {at(0.22, -0.66), at(0.4, -0.92)}, 0.17 * s});
-  b.push_back({Part::stroke, {at(0.4, -0.94), at(0.58, -0.82)}, 0.11 * s});
-  b.push_back({Part::plate, {at(0.36, -0.97), at(0.38, -1.06), at(0.42, -0.98)}, 0});
-  return b;
-}
-
-// --- props ---
-
-// A palm: a curved trunk and a crown of drooping fronds.
-void palm(cairo_t* cr, double x, double y, double h, double lean, uint32_t trunk,
-          uint32_t leaf_light, uint32_t leaf_dark) {
-  const double tx = x + lean * h, ty = y - h;
-  cairo_move_to(cr, x - 3, y);
-  cairo_curve_to(cr, x - 2, y - h * 0.5, tx - 2 - lean * h * 0.2, ty + h * 0.3, tx - 2, ty);
-  cairo_line_to(cr, tx + 2, ty);
-  cairo_curve_to(cr, tx + 2 - lean * h * 0.2, ty + h * 0.3, x + 3, y - h * 0.5, x + 4, y);
-  cairo_close_path(cr);
-  inked(cr, lin(x - 4, 0, x + 4, 0, {{0, trunk}, {1, 0x3a2414}}), ink, 1.0);
-  for (int i = 0; i < 7; ++i) {
-    const double a = -M_PI + i * M_PI / 6 + 0.1 * std::sin(i * 3.0);
-    const double l = h * (0.42 + 0.12 * noise(i, 3, int(x)));
-    const double ex = tx + std::cos(a) * l, ey = ty + std::sin(a) * l * 0.5 + l * 0.35;
-    const double mx = tx + std::cos(a) * l * 0.5, my = ty + std::sin(a) * l * 0.5 - l * 0.08;
-    const double w = l * 0.16;
-    cairo_move_to(cr, tx, ty);
-    cairo_curve_to(cr, mx, my - w, mx, my - w, ex, ey);
-    cairo_curve_to(cr, mx, my + w, mx, my + w, tx, ty);
-    inked(cr, lin(tx, ty - l * 0.3, ex, ey, {{0, leaf_light}, {1, leaf_dark}}), ink, 1.0);
-  }
-}
-
-// A broad-leaved tree: clustered balls of foliage on a trunk.
-void leafy_tree(cairo_t* cr, double x, double y, double h, uint32_t light, uint32_t dark,
-                int seed) {
-  cairo_move_to(cr, x - h * 0.05, y);
-  cairo_line_to(cr, x - h * 0.03, y - h * 0.55);
-  cairo_line_to(cr, x + h * 0.03, y - h * 0.55);
-  cairo_line_to(cr, x + h * 0.05, y);
-  cairo_close_path(cr);
-  inked_flat(cr, 0x5a3a22, ink, 1.0);
-  const double r = h * 0.22;
-  for (int i = 0; i < 6; ++i) {
-    const double a = i * tau / 6 + noise(i, 0, seed);
-    circle(cr, x + std::cos(a) * r * 0.9, y - h * 0.68 + std::sin(a) * r * 0.6,
-           r * (0.6 + 0.3 * noise(i, 1, seed)));
-  }
-  circle(cr, x, y - h * 0.72, r);
-  inked_merged(cr, lit(x - r * 1.6, y - h, r * 3.2, h * 0.6, light, dark), ink, 1.2);
-}
-
-// A bare tree: a crooked branch forking into two smaller ones, depth times,
-// in the current source colour.
-void dead_branch(cairo_t* cr, double x, double y, double angle, double len, double width, int depth,
-                 int seed) {
-  const double ex = x + std::cos(angle) * len, ey = y + std::sin(angle) * len;
-  const double bend = (noise(depth, seed, 5) - 0.5) * len * 0.5;
-  cairo_move_to(cr, x, y);
-  cairo_curve_to(cr, x + std::cos(angle) * len * 0.5 - bend * std::sin(angle),
-                 y + std::sin(angle) * len * 0.5 + bend * std::cos(angle), ex, ey, ex, ey);
-  cairo_set_line_width(cr, width);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_stroke(cr);
-  if (depth == 0)
-    return;
-  const double spread = 0.35 + 0.3 * noise(depth, seed, 6);
-  dead_branch(cr, ex, ey, angle - spread, len * 0.72, width * 0.65, depth - 1, seed * 2 + 1);
-  dead_branch(cr, ex, ey, angle + spread * 0.8, len * 0.66, width * 0.65, depth - 1, seed * 3 + 2);
-}
-
-// A star of n points, or a burst of rays when inner is small.
-void star_path(cairo_t* cr, double x, double y, double outer, double inner, int n, double turn) {
-  cairo_new_sub_path(cr);
-  for (int i = 0; i < 2 * n; ++i) {
-    const double a = turn + i * M_PI / n, r = i % 2 ? inner : outer;
-    cairo_line_to(cr, x + std::cos(a) * r, y + std::sin(a) * r);
-  }
-  cairo_close_path(cr);
-}
-
-void heart_path(cairo_t* cr, double x, double y, double s) {
-  cairo_new_sub_path(cr);
-  cairo_move_to(cr, x, y + s * 0.9);
-  cairo_curve_to(cr, x - s * 1.3, y + s * 0.1, x - s * 0.9, y - s * 0.9, x, y - s * 0.35);
-  cairo_curve_to(cr, x + s * 0.9, y - s * 0.9, x + s * 1.3, y + s * 0.1, x, y + s * 0.9);
-  cairo_close_path(cr);
-}
-
-// Sun rays from a point across the whole poster, every other wedge tinted.
-void sunburst(cairo_t* cr, double x, double y, int wedges, uint32_t colour, double alpha) {
-  for (int i = 0; i < wedges; i += 2) {
-    const double a1 = i * tau / wedges, a2 = (i + 1) * tau / wedges;
-    polygon(cr, {{x, y},
-                 {x + 600 * std::cos(a1), y + 600 * std::sin(a1)},
-                 {x + 600 * std::cos(a2), y + 600 * std::sin(a2)}});
-    flat(cr, colour, alpha);
-  }
-}
-
-// --- lettering ---
-
-// A poster title in a game font, centred on x, baseline y, filled top to
-// bottom with two colours, dark outline and a drop shadow.
-void title(cairo_t* cr, const char* text, double x, double y, int font, int doublings, uint32_t top,
-           uint32_t bottom, int outline_entry, int shadow = 2) {
-  const double height = double(fonts[font].baseline << doublings);
-  big_text(cr, font, text, doublings, x, y, lin(0, y - height, 0, y, {{0, top}, {1, bottom}}),
-           outline_entry, doublings > 0 ? 2 : 1, shadow);
-}
-
-// A darker strip behind lettering, fading out at its top and bottom.
-void band(cairo_t* cr, double y0, double y1, uint32_t colour, double alpha) {
-  fill_rect_with(
-      cr, 0, y0, poster_width, y1 - y0,
-      lin(0, y0, 0, y1,
-          {{0, colour, 0}, {0.25, colour, alpha}, {0.75, colour, alpha}, {1, colour, 0}}));
-}
-
-// --- after reduction: crisp small lettering in the poster's own entries ---
-
-int nearest_entry(uint32_t colour) {
-  const uint8_t* palette = draw_page->palette;
-  int best = first_entry;
-  long best_distance = -1;
-  for (int e = first_entry; e < first_entry + entry_count; ++e) {
-    uint8_t rgb[3];
-    shown_colour(palette, e, rgb);
-    const long dr = long(rgb[0]) - long(colour >> 16 & 255),
-               dg = long(rgb[1]) - long(colour >> 8 & 255), db = long(rgb[2]) - long(colour & 255);
-    const long d = 3 * dr * dr + 4 * dg * dg + 2 * db * db;
-    if (best_distance < 0 || d < best_distance) {
-      best_distance = d;
-      best = e;
-    }
-  }
-  return best;
-}
-
-// A line in font 1 centred on the poster, with a shadow down-right.
-void caption(const char* text, int y, uint32_t colour, uint32_t shadow) {
-  select_font(1);
-  draw_text_centred_shadow(text, y, nearest_entry(shadow), nearest_entry(colour), poster_width / 2);
-}
 
 // ======================================================================
 // The posters, genre by genre.
@@ -589,8 +72,7 @@ void adventure_a(cairo_t* cr) {
 // the sun going down behind.
 void adventure_b(cairo_t* cr) {
   backdrop(cr, 0, 150, {{0, 0x5a2a50}, {0.45, 0xd06040}, {0.8, 0xf8b050}, {1, 0xffe8a0}});
-  circle(cr, 160, 112, 34);
-  fill_with(cr, rad(150, 100, 40, {{0, 0xfffbe0}, {1, 0xffd070}}));
+  disc(cr, 160, 112, 34, rad(150, 100, 40, {{0, 0xfffbe0}, {1, 0xffd070}}));
   glow(cr, 160, 112, 110, 0xffe0a0, 0.5);
   // Far cliffs, the gorge between them filled with mist.
   ridge(cr, 140, 14, 30, 21, 0x9a5a6a, 0x6a3a50, 0x4a2238);
@@ -620,9 +102,7 @@ void adventure_b(cairo_t* cr) {
     cairo_move_to(cr, 70, 92 + off);
     for (int i = 0; i <= 20; ++i)
       cairo_line_to(cr, 70 + i * 9, sag(i / 20.0) + off);
-    use(cr, 0x3a2414);
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
+    stroked(cr, 0x3a2414, 1.5);
   }
   for (int i = 0; i <= 30; ++i) {
     const double t = i / 30.0, x = 70 + t * 180, y = sag(t);
@@ -645,9 +125,7 @@ void adventure_b(cairo_t* cr) {
     cairo_move_to(cr, bx - 4, by - 2);
     cairo_line_to(cr, bx, by);
     cairo_line_to(cr, bx + 4, by - 2);
-    use(cr, 0x3a1a2a);
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
+    stroked(cr, 0x3a1a2a, 1.2);
   }
   title(cr, "EXPEDITION"_dos, 160, 34, 0, 1, 0xfff6c0, 0xe0a030, wood_ramp, 3);
 }
@@ -665,8 +143,7 @@ void comedy_a(cairo_t* cr) {
   for (const double ex : {-18.0, 16.0}) {
     ellipse(cr, fx + ex, fy - 12, 11, 14);
     inked_flat(cr, 0xffffff, ink, 1.5);
-    circle(cr, fx + ex - 5, fy - 11, 4.5);
-    flat(cr, 0x141014);
+    spot(cr, fx + ex - 5, fy - 11, 4.5, 0x141014);
     line(cr, fx + ex - 10, fy - 32, fx + ex + 8, fy - 36 - (ex < 0 ? 4 : 0), 0x4a2a1a, 3);
   }
   ellipse(cr, fx + 2, fy + 24, 10, 13);
@@ -684,9 +161,7 @@ void comedy_a(cairo_t* cr) {
   // The pie, flying in from the left with speed lines.
   for (int i = 0; i < 4; ++i)
     line(cr, 14, 70 + i * 10, 80, 72 + i * 8, 0xffffff, 2.5, 0.8);
-  cairo_save(cr);
-  cairo_translate(cr, 132, 90);
-  cairo_rotate(cr, -0.35);
+  turn(cr, 132, 90, -0.35);
   ellipse(cr, 0, 8, 42, 12);
   inked(cr, lin(0, 0, 0, 20, {{0, 0xe0a860}, {1, 0x8a5420}}));
   ellipse(cr, 0, 0, 42, 12);
@@ -711,8 +186,7 @@ void comedy_b(cairo_t* cr) {
   backdrop(cr, 0, 200, {{0, 0x58d8e0}, {1, 0x2a90c0}});
   for (int y = 0; y < 8; ++y)
     for (int x = 0; x < 12; ++x) {
-      circle(cr, 12 + x * 28 + (y % 2) * 14, 10 + y * 22, 5);
-      flat(cr, 0xffffff, 0.22);
+      spot(cr, 12 + x * 28 + (y % 2) * 14, 10 + y * 22, 5, 0xffffff, 0.22);
     }
   // A stage floor of boards.
   cairo_rectangle(cr, -4, 160, 328, 44);
@@ -728,9 +202,7 @@ void comedy_b(cairo_t* cr) {
   const double hx = mx - 0.36 * mh, hy = my - 0.7 * mh;
   face(cr, hx, hy, 0.07 * mh * 1.6, no_hair, 0, true);
   // The hat in the air.
-  cairo_save(cr);
-  cairo_translate(cr, hx - 16, hy - 36);
-  cairo_rotate(cr, -0.5);
+  turn(cr, hx - 16, hy - 36, -0.5);
   ellipse(cr, 0, 4, 14, 3.5);
   inked_flat(cr, 0x2a2a3a);
   cairo_arc(cr, 0, 3, 9, M_PI, tau);
@@ -755,63 +227,10 @@ void comedy_b(cairo_t* cr) {
   }
   for (int i = 0; i < 3; ++i) {
     cairo_arc(cr, mx + 0.5 * mh, my - 0.8 * mh, 14 + i * 6, -1.2, 0.2);
-    use(cr, 0xffffff, 0.9);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    stroked(cr, 0xffffff, 2, 0.9);
   }
   band(cr, 176, 200, 0x3a1a0a, 0.8);
   title(cr, "AUSGERUTSCHT!"_dos, 160, 36, 0, 1, 0xffffff, 0xffe040, red_ramp, 3);
-}
-
-// A fireball: smoke puffs round a core going from white through yellow to red.
-void explosion(cairo_t* cr, double x, double y, double r, int seed) {
-  for (int i = 0; i < 11; ++i) {
-    const double a = i * tau / 11 + noise(i, 0, seed), d = r * (0.75 + 0.2 * noise(i, 1, seed));
-    circle(cr, x + std::cos(a) * d, y + std::sin(a) * d * 0.8,
-           r * (0.32 + 0.12 * noise(i, 2, seed)));
-  }
-  inked(cr, lit(x - r, y - r, 2 * r, 2 * r, 0x8a7a70, 0x2a2020), ink, 1.2);
-  star_path(cr, x, y, r * 1.05, r * 0.55, 9, noise(0, 3, seed));
-  fill_with(cr,
-            rad(x, y, r * 1.05, {{0, 0xffffff}, {0.3, 0xfff080}, {0.7, 0xff8a20}, {1, 0xd02010}}));
-  for (int i = 0; i < 8; ++i) {
-    const double a = i * tau / 8 + noise(i, 4, seed), d = r * 0.45;
-    circle(cr, x + std::cos(a) * d, y + std::sin(a) * d, r * 0.35);
-  }
-  fill_with(cr,
-            rad(x, y, r * 0.85, {{0, 0xffffff}, {0.35, 0xfff4a0}, {0.8, 0xffa030}, {1, 0xf06010}}));
-}
-
-// A sports car side on, facing right unless mirrored.
-void car(cairo_t* cr, double x, double y, double len, uint32_t light, uint32_t dark,
-         bool mirrored) {
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  if (mirrored)
-    cairo_scale(cr, -1, 1);
-  const double u = len / 100;
-  cairo_move_to(cr, 0, -12 * u);
-  cairo_curve_to(cr, 0, -24 * u, 6 * u, -26 * u, 22 * u, -27 * u);
-  cairo_line_to(cr, 36 * u, -40 * u);
-  cairo_line_to(cr, 64 * u, -40 * u);
-  cairo_line_to(cr, 78 * u, -28 * u);
-  cairo_curve_to(cr, 96 * u, -26 * u, 100 * u, -22 * u, 100 * u, -12 * u);
-  cairo_line_to(cr, 100 * u, -6 * u);
-  cairo_line_to(cr, 0, -6 * u);
-  cairo_close_path(cr);
-  inked(cr, lit(0, -40 * u, len, 34 * u, light, dark));
-  polygon(cr, {{38 * u, -37 * u}, {49 * u, -37 * u}, {49 * u, -28 * u}, {28 * u, -28 * u}});
-  polygon(cr, {{52 * u, -37 * u}, {62 * u, -37 * u}, {73 * u, -28 * u}, {52 * u, -28 * u}});
-  inked(cr, lin(0, -37 * u, 0, -28 * u, {{0, 0xd0f0ff}, {1, 0x5a7a9a}}), ink, 1);
-  line(cr, 6 * u, -18 * u, 94 * u, -18 * u, 0xffffff, 1, 0.5);
-  for (const double wx : {20.0, 80.0}) {
-    circle(cr, wx * u, -6 * u, 10 * u);
-    inked_flat(cr, 0x202024);
-    circle(cr, wx * u, -6 * u, 4.5 * u);
-    inked(cr, lit(wx * u - 5 * u, -11 * u, 10 * u, 10 * u, 0xf0f0f0, 0x707080), ink, 1);
-  }
-  glow(cr, 100 * u, -18 * u, 14 * u, 0xfff6c0, 0.9);
-  cairo_restore(cr);
 }
 
 // Action A: a car leaping away from an explosion in a night city.
@@ -849,9 +268,7 @@ void action_a(cairo_t* cr) {
   }
   ellipse(cr, 92, 186, 48, 5);
   flat(cr, 0x000000, 0.5);
-  cairo_save(cr);
-  cairo_translate(cr, 90, 164);
-  cairo_rotate(cr, 0.1);
+  turn(cr, 90, 164, 0.1);
   car(cr, 55, 0, 110, 0xff5040, 0x801010, true);
   cairo_restore(cr);
   title(cr, "VOLLGAS"_dos, 160, 38, 0, 1, 0xfff8a0, 0xff6010, red_ramp, 3);
@@ -863,9 +280,7 @@ void action_b(cairo_t* cr) {
   explosion(cr, 90, 120, 70, 17);
   explosion(cr, 250, 140, 46, 29);
   // The helicopter, a dark silhouette.
-  cairo_save(cr);
-  cairo_translate(cr, 236, 46);
-  cairo_rotate(cr, 0.12);
+  turn(cr, 236, 46, 0.12);
   ellipse(cr, 0, 0, 26, 12);
   cairo_move_to(cr, 18, -4);
   cairo_line_to(cr, 62, -6);
@@ -891,31 +306,6 @@ void action_b(cairo_t* cr) {
   title(cr, "EXPLOSIV"_dos, 160, 36, 0, 1, 0xffffff, 0xffd040, red_ramp, 3);
 }
 
-// A classic rocket with fins and a flame, nose towards angle.
-void rocket(cairo_t* cr, double x, double y, double len, double angle) {
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_rotate(cr, angle);
-  const double u = len / 100;
-  polygon(cr, {{-40 * u, 0}, {-80 * u, -14 * u}, {-66 * u, 0}, {-80 * u, 14 * u}});
-  fill_with(cr, rad(-40 * u, 0, 44 * u, {{0, 0xffffff}, {0.4, 0xfff080}, {1, 0xff6020, 0}}));
-  for (const double side : {-1.0, 1.0}) {
-    polygon(cr, {{-10 * u, side * 8 * u},
-                 {-40 * u, side * 24 * u},
-                 {-44 * u, side * 22 * u},
-                 {-36 * u, side * 4 * u}});
-    inked(cr, lin(0, -24 * u, 0, 24 * u, {{0, 0xf04040}, {1, 0x801020}}));
-  }
-  cairo_move_to(cr, -40 * u, -10 * u);
-  cairo_curve_to(cr, 0, -16 * u, 40 * u, -14 * u, 60 * u, 0);
-  cairo_curve_to(cr, 40 * u, 14 * u, 0, 16 * u, -40 * u, 10 * u);
-  cairo_close_path(cr);
-  inked(cr, lin(0, -16 * u, 0, 16 * u, {{0, 0xffffff}, {0.5, 0xb0c0d0}, {1, 0x4a5a70}}));
-  circle(cr, 18 * u, -1 * u, 5 * u);
-  inked(cr, lin(14 * u, -6 * u, 22 * u, 4 * u, {{0, 0xc0f0ff}, {1, 0x2a6a9a}}), ink, 1.2);
-  cairo_restore(cr);
-}
-
 // Science fiction A: a ringed planet and a rocket among the stars.
 void science_fiction_a(cairo_t* cr) {
   backdrop(cr, 0, 200, {{0, 0x04040e}, {1, 0x14103a}});
@@ -924,9 +314,7 @@ void science_fiction_a(cairo_t* cr) {
   stars(cr, 0, 0, 320, 200, 160, 41);
   // The planet, its ring passing in front and behind.
   const double px = 228, py = 108, pr = 58;
-  cairo_save(cr);
-  cairo_translate(cr, px, py);
-  cairo_rotate(cr, -0.35);
+  turn(cr, px, py, -0.35);
   cairo_scale(cr, 1, 0.28);
   cairo_arc(cr, 0, 0, pr * 1.75, M_PI, tau);
   cairo_arc_negative(cr, 0, 0, pr * 1.35, tau, M_PI);
@@ -942,17 +330,13 @@ void science_fiction_a(cairo_t* cr) {
   circle(cr, px, py, pr);
   cairo_clip(cr);
   for (int b = 0; b < 5; ++b) {
-    cairo_save(cr);
-    cairo_translate(cr, px, py);
-    cairo_rotate(cr, -0.35);
+    turn(cr, px, py, -0.35);
     cairo_rectangle(cr, -pr, -40 + b * 17, 2 * pr, 5);
     cairo_restore(cr);
     flat(cr, 0x6a2a10, 0.3);
   }
   cairo_restore(cr);
-  cairo_save(cr);
-  cairo_translate(cr, px, py);
-  cairo_rotate(cr, -0.35);
+  turn(cr, px, py, -0.35);
   cairo_scale(cr, 1, 0.28);
   cairo_arc(cr, 0, 0, pr * 1.75, 0, M_PI);
   cairo_arc_negative(cr, 0, 0, pr * 1.35, M_PI, 0);
@@ -982,8 +366,7 @@ void science_fiction_b(cairo_t* cr) {
   ellipse(cr, 227, 46, 18, 11);
   inked(cr, lin(214, 36, 236, 50, {{0, 0xe0fff8}, {1, 0x3a9a8a}}), ink, 1.2);
   for (int i = 0; i < 7; ++i) {
-    circle(cr, 191 + i * 12, 57 + 2 * std::sin(i * 0.45 + 0.2), 2.2);
-    flat(cr, i % 2 ? 0xfff060 : 0xff6080);
+    spot(cr, 191 + i * 12, 57 + 2 * std::sin(i * 0.45 + 0.2), 2.2, i % 2 ? 0xfff060 : 0xff6080);
   }
   // The moon's surface with craters.
   ridge(cr, 150, 10, 34, 61, 0x7a5aa0, 0x2a1a4a, 0x140a24);
@@ -998,28 +381,11 @@ void science_fiction_b(cairo_t* cr) {
   p.hand_r = {0.26, -0.82};
   p.foot_l = {-0.1, 0};
   figure(cr, p, 86, 164, 70, 0xf4f4f8, 0x7a80a0, {bubble, false, false, false});
-  circle(cr, 86 + 0.02 * 70, 164 - 0.9 * 70, 6);
-  fill_with(cr, rad(86 - 2, 164 - 0.92 * 70, 8, {{0, 0xfff0b0}, {1, 0x9a6a20}}));
+  disc(cr, 86 + 0.02 * 70, 164 - 0.9 * 70, 6,
+       rad(86 - 2, 164 - 0.92 * 70, 8, {{0, 0xfff0b0}, {1, 0x9a6a20}}));
   cairo_rectangle(cr, 86 - 0.22 * 70, 164 - 0.74 * 70, 7, 18);
   inked_flat(cr, 0xc0c4d0, ink, 1);
   title(cr, "INVASION"_dos, 160, 34, 0, 1, 0xc0ffd0, 0x30c070, sky_ramp, 3);
-}
-
-// A plate along a polyline, width going from w0 to w1 (a tail, a neck).
-void tapered(Body& b, std::initializer_list<Point> spine, double w0, double w1) {
-  const std::vector<Point> p(spine);
-  std::vector<Point> left, right;
-  for (size_t i = 0; i < p.size(); ++i) {
-    const Point a = p[i == 0 ? 0 : i - 1], c = p[i + 1 < p.size() ? i + 1 : i];
-    const double dx = c.x - a.x, dy = c.y - a.y, len = std::hypot(dx, dy);
-    const double w = (w0 + (w1 - w0) * double(i) / double(p.size() - 1)) / 2;
-    left.push_back({p[i].x - dy / len * w, p[i].y + dx / len * w});
-    right.push_back({p[i].x + dy / len * w, p[i].y - dx / len * w});
-  }
-  Part plate{Part::plate, left, 0};
-  for (size_t i = right.size(); i-- > 0;)
-    plate.points.push_back(right[i]);
-  b.push_back(plate);
 }
 
 // Love A: two lovers on a cliff at sunset, a heart glowing in the sky.
@@ -1036,8 +402,7 @@ void love_a(cairo_t* cr) {
   cairo_save(cr);
   cairo_rectangle(cr, 0, 0, 320, 130);
   cairo_clip(cr);
-  circle(cr, 112, 132, 30);
-  fill_with(cr, lin(0, 100, 0, 132, {{0, 0xfff4c0}, {1, 0xff9040}}));
+  disc(cr, 112, 132, 30, lin(0, 100, 0, 132, {{0, 0xfff4c0}, {1, 0xff9040}}));
   cairo_restore(cr);
   cairo_rectangle(cr, 0, 130, 320, 70);
   fill_with(cr, lin(0, 130, 0, 200, {{0, 0x9a4a7a}, {1, 0x2a1440}}));
@@ -1109,54 +474,10 @@ void love_b(cairo_t* cr) {
   title(cr, "HERZKLOPFEN"_dos, 160, 36, 0, 1, 0xffe0f0, 0xff70a8, violet_dark, 3);
 }
 
-// A theatre mask: broad brow, narrow chin, eye holes, the mouth laughing or
-// weeping; lit from the upper left.
-void mask(cairo_t* cr, double x, double y, double s, double angle, bool laughing, uint32_t light,
-          uint32_t dark) {
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_rotate(cr, angle);
-  cairo_move_to(cr, 0, -s);
-  cairo_curve_to(cr, s * 0.75, -s, s * 0.9, -s * 0.4, s * 0.8, s * 0.1);
-  cairo_curve_to(cr, s * 0.7, s * 0.7, s * 0.3, s * 1.05, 0, s * 1.05);
-  cairo_curve_to(cr, -s * 0.3, s * 1.05, -s * 0.7, s * 0.7, -s * 0.8, s * 0.1);
-  cairo_curve_to(cr, -s * 0.9, -s * 0.4, -s * 0.75, -s, 0, -s);
-  cairo_close_path(cr);
-  inked(cr, lin(-s * 0.8, -s, s * 0.5, s, {{0, light}, {0.55, light}, {1, dark}}), ink,
-        std::max(1.5, s / 25));
-  const double lift = laughing ? 1 : -1;
-  for (const double side : {-1.0, 1.0}) {
-    cairo_move_to(cr, side * s * 0.52, -s * 0.12 - lift * s * 0.04);
-    cairo_curve_to(cr, side * s * 0.4, -s * 0.36, side * s * 0.16, -s * 0.34, side * s * 0.12,
-                   -s * 0.16 + lift * s * 0.06);
-    cairo_curve_to(cr, side * s * 0.2, -s * 0.08, side * s * 0.42, -s * 0.04, side * s * 0.52,
-                   -s * 0.12 - lift * s * 0.04);
-    cairo_close_path(cr);
-    flat(cr, 0x0a0810);
-    // Brows: arched when laughing, raised in the middle when weeping.
-    const double outer = laughing ? -0.52 : -0.42, inner = laughing ? -0.48 : -0.56;
-    cairo_move_to(cr, side * s * 0.56, s * outer);
-    cairo_curve_to(cr, side * s * 0.4, s * (outer - 0.1), side * s * 0.2, s * (inner - 0.04),
-                   side * s * 0.1, s * inner);
-    use(cr, ink);
-    cairo_set_line_width(cr, s / 14);
-    cairo_stroke(cr);
-  }
-  cairo_move_to(cr, -s * 0.38, s * 0.48 - lift * s * 0.12);
-  cairo_curve_to(cr, -s * 0.2, s * 0.48 + lift * s * 0.3, s * 0.2, s * 0.48 + lift * s * 0.3,
-                 s * 0.38, s * 0.48 - lift * s * 0.12);
-  cairo_curve_to(cr, s * 0.2, s * 0.48 + lift * s * 0.1, -s * 0.2, s * 0.48 + lift * s * 0.1,
-                 -s * 0.38, s * 0.48 - lift * s * 0.12);
-  cairo_close_path(cr);
-  flat(cr, 0x0a0810);
-  cairo_restore(cr);
-}
-
 // Ambitious A: a single pale mask among the shapes of an abstract painting.
 void ambitious_a(cairo_t* cr) {
   backdrop(cr, 0, 200, {{0, 0x14384a}, {1, 0x081820}});
-  circle(cr, 214, 80, 66);
-  fill_with(cr, lit(148, 14, 132, 132, 0xf0b040, 0xb06a20));
+  disc(cr, 214, 80, 66, lit(148, 14, 132, 132, 0xf0b040, 0xb06a20));
   polygon(cr, {{-4, 150}, {200, -4}, {236, -4}, {-4, 184}});
   flat(cr, 0xc02a2a);
   polygon(cr, {{324, 204}, {250, 204}, {324, 110}});
@@ -1167,9 +488,7 @@ void ambitious_a(cairo_t* cr) {
     line(cr, 250 + i * 10, 150, 250 + i * 10 + 40, 190, 0xe8e0d0, 1.5, 0.7);
   cairo_move_to(cr, 20, 170);
   cairo_curve_to(cr, 80, 120, 140, 200, 220, 150);
-  use(cr, 0xe8e0d0);
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
+  stroked(cr, 0xe8e0d0, 2);
   mask(cr, 168, 94, 56, -0.18, false, 0xfaf6ec, 0x6a7080);
   // One tear.
   cairo_move_to(cr, 178, 100);
@@ -1191,9 +510,7 @@ void ambitious_b(cairo_t* cr) {
   // A ribbon tying them.
   cairo_move_to(cr, 110, 150);
   cairo_curve_to(cr, 150, 120, 200, 170, 240, 136);
-  use(cr, 0xc8a040);
-  cairo_set_line_width(cr, 4);
-  cairo_stroke(cr);
+  stroked(cr, 0xc8a040, 4);
   mask(cr, 210, 96, 44, 0.22, false, 0xd8e0f0, 0x3a4a70);
   mask(cr, 140, 92, 48, -0.2, true, 0xfff6d8, 0xb08040);
   title(cr, "ZWEI GESICHTER"_dos, 160, 34, 1, 1, 0xfff0b0, 0xd0a040, wood_ramp, 2);
@@ -1281,8 +598,7 @@ void crime_b(cairo_t* cr) {
   inked(cr, lit(cx - 36, cy - 10, 72, 20, 0x3a3440, 0x0a080e));
   for (const double side : {-1.0, 1.0}) {
     glow(cr, cx + side * 22, cy - 1, 34, 0xfff8d0, 0.7);
-    circle(cr, cx + side * 22, cy - 1, 6);
-    flat(cr, 0xffffff);
+    spot(cr, cx + side * 22, cy - 1, 6, 0xffffff);
   }
   // The detective from behind, at the roadside.
   backlit_figure(cr, standing, 56, 206, 150, 0x8a8aa0, 0x1a1620, {fedora, true, false, false, 1.2});
@@ -1290,111 +606,13 @@ void crime_b(cairo_t* cr) {
   title(cr, "SPURLOS"_dos, 228, 40, 0, 1, 0xff5040, 0xa01018, 9, 3);
 }
 
-// A bat's wing: the leading edge from the shoulder to the wrist, fingers to
-// the tips, the skin between them scalloped back to the root on the body.
-void wing(cairo_t* cr, Point shoulder, Point wrist, std::initializer_list<Point> tips, Point root,
-          uint32_t light, uint32_t dark) {
-  const std::vector<Point> t(tips);
-  const auto scallop = [&](Point a, Point b) {
-    const Point q = {(a.x + b.x) / 2 + (wrist.x - (a.x + b.x) / 2) * 0.35,
-                     (a.y + b.y) / 2 + (wrist.y - (a.y + b.y) / 2) * 0.35};
-    cairo_curve_to(cr, q.x, q.y, q.x, q.y, b.x, b.y);
-  };
-  cairo_move_to(cr, shoulder.x, shoulder.y);
-  cairo_line_to(cr, wrist.x, wrist.y);
-  cairo_line_to(cr, t[0].x, t[0].y);
-  for (size_t i = 1; i < t.size(); ++i)
-    scallop(t[i - 1], t[i]);
-  scallop(t.back(), root);
-  cairo_close_path(cr);
-  double x0 = wrist.x, y0 = wrist.y, x1 = wrist.x, y1 = wrist.y;
-  for (const Point& p : t) {
-    x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
-  }
-  inked(cr, lit(x0, y0, x1 - x0, root.y - y0, light, dark));
-  for (const Point& p : t)
-    line(cr, wrist.x, wrist.y, p.x, p.y, ink, 1.5);
-  line(cr, shoulder.x, shoulder.y, wrist.x, wrist.y, ink, 2.5);
-}
-
-// A dragon in flight, facing left: wings raised, long neck and tail.
-void dragon(cairo_t* cr, double x, double y, double s, uint32_t light, uint32_t dark,
-            uint32_t wing_light, uint32_t wing_dark) {
-  const auto at = [&](double px, double py) { return Point{x + px * s, y + py * s}; };
-  wing(cr, at(0.04, -0.1), at(0.02, -0.74), {at(0.26, -1.0), at(0.5, -0.78), at(0.6, -0.42)},
-       at(0.3, -0.04), wing_dark, 0x200a10);
-  Body b;
-  tapered(b, {at(0.2, 0.02), at(0.5, 0.12), at(0.75, 0.04), at(0.95, 0.15), at(1.1, 0.1)}, 0.17 * s,
-          0.02 * s);
-  b.push_back({Part::plate, {at(1.08, 0.06), at(1.2, 0.04), at(1.13, 0.16)}, 0});
-  tapered(b, {at(-0.08, -0.02), at(-0.28, -0.12), at(-0.4, -0.28)}, 0.2 * s, 0.11 * s);
-  b.push_back({Part::stroke, {at(-0.12, 0.0), at(0.24, 0.03)}, 0.26 * s});
-  b.push_back({Part::stroke, {at(-0.42, -0.3), at(-0.6, -0.26)}, 0.11 * s});
-  b.push_back({Part::plate, {at(-0.38, -0.34), at(-0.24, -0.46), at(-0.36, -0.28)}, 0});
-  b.push_back({Part::stroke, {at(-0.06, 0.1), at(-0.1, 0.22), at(-0.2, 0.24)}, 0.07 * s});
-  b.push_back({Part::stroke, {at(0.2, 0.1), at(0.26, 0.24), at(0.16, 0.3)}, 0.08 * s});
-  draw_body(cr, b, lit(x - 0.6 * s, y - 0.5 * s, 1.8 * s, 0.8 * s, light, dark), ink, 1.3);
-  // Belly scales and spines along the back.
-  for (int i = 0; i < 5; ++i) {
-    const Point p = at(-0.08 + i * 0.08, 0.1);
-    line(cr, p.x - 0.02 * s, p.y, p.x + 0.02 * s, p.y + 0.01 * s, 0xf0e090, 1.2);
-  }
-  for (int i = 0; i < 7; ++i) {
-    const Point p = at(-0.34 + i * 0.1, i < 3 ? -0.2 + i * 0.06 : -0.12 + (i > 4 ? 0.05 : 0));
-    polygon(cr, {{p.x - 0.03 * s, p.y + 0.02 * s},
-                 {p.x + 0.01 * s, p.y - 0.06 * s},
-                 {p.x + 0.03 * s, p.y + 0.02 * s}});
-    inked_flat(cr, wing_light, ink, 1);
-  }
-  wing(cr, at(-0.06, -0.06), at(-0.16, -0.66), {at(0.06, -0.98), at(0.34, -0.8), at(0.44, -0.44)},
-       at(0.2, -0.02), wing_light, wing_dark);
-  circle(cr, x - 0.5 * s, y - 0.3 * s, std::max(1.2, 0.022 * s));
-  flat(cr, 0xfff040);
-}
-
-// A castle: towers with pointed roofs on a wall, windows lit.
-void castle(cairo_t* cr, double x, double y, double s, uint32_t stone_light, uint32_t stone_dark,
-            uint32_t roof_light, uint32_t roof_dark) {
-  const struct {
-    double dx, w, h;
-  } towers[] = {{-0.55, 0.16, 0.7}, {-0.2, 0.2, 1.0}, {0.16, 0.14, 0.8}, {0.5, 0.18, 0.6}};
-  cairo_rectangle(cr, x - 0.6 * s, y - 0.4 * s, 1.2 * s, 0.4 * s);
-  inked(cr, lit(x - 0.6 * s, y - 0.4 * s, 1.2 * s, 0.4 * s, stone_light, stone_dark));
-  for (int k = 0; k < 12; ++k) {
-    cairo_rectangle(cr, x - 0.6 * s + k * 0.1 * s, y - 0.44 * s, 0.05 * s, 0.05 * s);
-    inked(cr, lit(x - 0.6 * s, y - 0.5 * s, 1.2 * s, 0.2 * s, stone_light, stone_dark), ink, 1);
-  }
-  for (const auto& t : towers) {
-    const double tx = x + t.dx * s, w = t.w * s, top = y - t.h * s;
-    cairo_rectangle(cr, tx - w / 2, top, w, t.h * s);
-    inked(cr, lit(tx - w / 2, top, w, t.h * s, stone_light, stone_dark));
-    polygon(cr, {{tx - w * 0.65, top}, {tx, top - w * 1.6}, {tx + w * 0.65, top}});
-    inked(cr, lit(tx - w, top - w * 1.6, w * 1.3, w * 1.6, roof_light, roof_dark));
-    line(cr, tx, top - w * 1.6, tx, top - w * 2.1, ink, 1);
-    polygon(cr, {{tx, top - w * 2.1}, {tx + w * 0.5, top - w * 1.95}, {tx, top - w * 1.8}});
-    flat(cr, 0xe03030);
-    for (int r = 0; r < 2; ++r) {
-      cairo_rectangle(cr, tx - w * 0.12, top + w * (0.5 + r * 1.3), w * 0.24, w * 0.5);
-      flat(cr, 0xffd060);
-    }
-  }
-  cairo_move_to(cr, x - 0.1 * s, y);
-  cairo_line_to(cr, x - 0.1 * s, y - 0.16 * s);
-  cairo_arc(cr, x, y - 0.16 * s, 0.1 * s, M_PI, tau);
-  cairo_line_to(cr, x + 0.1 * s, y);
-  cairo_close_path(cr);
-  inked_flat(cr, 0x2a1a14);
-}
-
 // Fantasy A: a castle on its crag, a dragon sweeping past the moon.
 void fantasy_a(cairo_t* cr) {
   backdrop(cr, 0, 200, {{0, 0x1a1040}, {0.5, 0x6a3a8a}, {0.85, 0xe08a70}, {1, 0xffc080}});
   stars(cr, 0, 0, 320, 90, 40, 101);
   glow(cr, 86, 50, 50, 0xfff0e0, 0.4);
-  circle(cr, 86, 50, 22);
-  fill_with(cr, rad(80, 44, 28, {{0, 0xffffff}, {1, 0xf0e0c0}}));
-  circle(cr, 96, 44, 20);
-  fill_with(cr, lin(0, 0, 0, 100, {{0, 0x241448}, {1, 0x402a6a}}));
+  disc(cr, 86, 50, 22, rad(80, 44, 28, {{0, 0xffffff}, {1, 0xf0e0c0}}));
+  disc(cr, 96, 44, 20, lin(0, 0, 0, 100, {{0, 0x241448}, {1, 0x402a6a}}));
   ridge(cr, 150, 18, 30, 103, 0x7a4a8a, 0x3a2050, 0x24103a);
   // The crag and the castle on it.
   polygon(cr, {{190, 204}, {204, 140}, {222, 120}, {304, 118}, {318, 136}, {324, 204}});
@@ -1450,8 +668,8 @@ void fantasy_b(cairo_t* cr) {
   glow(cr, wx + 0.24 * wh, wy - 1.2 * wh, 60, 0xc0f0ff, 0.7);
   line(cr, wx + 0.21 * wh, wy, wx + 0.245 * wh, wy - 1.16 * wh, 0x4a2a1a, 3.5);
   figure(cr, p, wx, wy, wh, 0x6a5ac0, 0x1a1440, {pointed, false, true, true}, false);
-  circle(cr, wx + 0.245 * wh, wy - 1.2 * wh, 7);
-  fill_with(cr, rad(wx + 0.235 * wh, wy - 1.21 * wh, 8, {{0, 0xffffff}, {1, 0x60c0ff}}));
+  disc(cr, wx + 0.245 * wh, wy - 1.2 * wh, 7,
+       rad(wx + 0.235 * wh, wy - 1.21 * wh, 8, {{0, 0xffffff}, {1, 0x60c0ff}}));
   // The beard.
   polygon(cr, {{wx - 6, wy - 0.88 * wh}, {wx + 7, wy - 0.88 * wh}, {wx + 1, wy - 0.7 * wh}});
   inked_flat(cr, 0xf0f0f0, ink, 1);
@@ -1467,9 +685,7 @@ void fantasy_b(cairo_t* cr) {
 // Thriller A: a staircase climbing into the dark under one bare bulb, and a
 // huge shadow on the wall of someone coming up.
 void thriller_a(cairo_t* cr) {
-  cairo_save(cr);
-  cairo_translate(cr, 160, 100);
-  cairo_rotate(cr, -0.1);
+  turn(cr, 160, 100, -0.1);
   cairo_translate(cr, -160, -100);
   backdrop(cr, -40, 240, {{0, 0x0a0c08}, {0.5, 0x3a4020}, {1, 0x0c0e08}});
   glow(cr, 210, 40, 160, 0xf0f0a0, 0.45);
@@ -1511,8 +727,7 @@ void thriller_a(cairo_t* cr) {
   cairo_restore(cr);
   // The bulb on its wire.
   line(cr, 212, -40, 212, 30, 0x101010, 1.2);
-  circle(cr, 212, 36, 6);
-  fill_with(cr, rad(210, 34, 7, {{0, 0xffffff}, {1, 0xfff080}}));
+  disc(cr, 212, 36, 6, rad(210, 34, 7, {{0, 0xffffff}, {1, 0xfff080}}));
   glow(cr, 212, 36, 24, 0xffffd0, 0.8);
   cairo_restore(cr);
   title(cr, "IM SCHATTEN"_dos, 160, 186, 0, 1, 0xf0f0c0, 0xa0a060, 9, 3);
@@ -1567,48 +782,9 @@ void thriller_b(cairo_t* cr) {
   line(cr, cx, cy, cx + 0.5, cy - 11, 0x0a0808, 3);
   for (int k = 0; k < 12; ++k) {
     const double a = k * tau / 12;
-    circle(cr, cx + std::sin(a) * 12, cy - std::cos(a) * 17, 0.9);
-    flat(cr, 0x0a0808);
+    spot(cr, cx + std::sin(a) * 12, cy - std::cos(a) * 17, 0.9, 0x0a0808);
   }
   title(cr, "HOCHSPANNUNG"_dos, 160, 36, 0, 1, 0xffffff, 0xa0b0c8, 9, 3);
-}
-
-// A house with a red roof, a chimney, windows and a door.
-void house(cairo_t* cr, double x, double y, double w, double h, uint32_t wall, uint32_t roof) {
-  cairo_rectangle(cr, x - w / 2, y - h, w, h);
-  inked(cr, lit(x - w / 2, y - h, w, h, wall, 0xb08060));
-  polygon(cr, {{x + w * 0.22, y - h - w * 0.3},
-               {x + w * 0.22, y - h - w * 0.55},
-               {x + w * 0.34, y - h - w * 0.55},
-               {x + w * 0.34, y - h - w * 0.2}});
-  inked_flat(cr, 0x8a4a3a);
-  polygon(cr, {{x - w * 0.62, y - h}, {x, y - h - w * 0.5}, {x + w * 0.62, y - h}});
-  inked(cr, lit(x - w * 0.6, y - h - w * 0.5, w * 1.2, w * 0.5, roof, 0x6a1a10));
-  cairo_rectangle(cr, x - w * 0.1, y - h * 0.55, w * 0.2, h * 0.55);
-  inked_flat(cr, 0x6a3a20);
-  for (const double side : {-0.32, 0.32}) {
-    cairo_rectangle(cr, x + side * w - w * 0.1, y - h * 0.75, w * 0.2, h * 0.3);
-    inked(cr, lin(0, y - h * 0.75, 0, y - h * 0.45, {{0, 0xe0f4ff}, {1, 0x6aa0d0}}));
-    line(cr, x + side * w, y - h * 0.75, x + side * w, y - h * 0.45, ink, 1);
-  }
-}
-
-// A fluffy cloud of a few overlapping balls.
-void cloud(cairo_t* cr, double x, double y, double s) {
-  for (int i = 0; i < 5; ++i)
-    circle(cr, x + (i - 2) * s * 0.5,
-           y - (i == 2  ? s * 0.35
-                : i % 2 ? s * 0.2
-                        : 0),
-           s * (i == 2 ? 0.55 : 0.4));
-  inked_merged(cr, lin(0, y - s, 0, y + s * 0.4, {{0, 0xffffff}, {1, 0xc8d8f0}}), 0x6a80a0, 1);
-}
-
-// A child: a small figure with a large head and a face.
-void child(cairo_t* cr, const Pose& p, double x, double y, double h, uint32_t light, uint32_t dark,
-           Hair hair, uint32_t hair_colour, bool skirt) {
-  figure(cr, p, x, y, h, light, dark, {bare, false, skirt, false, 1.25, 1.5});
-  face(cr, x + p.head.x * h, y + p.head.y * h, 0.07 * h * 1.5, hair, hair_colour);
 }
 
 // Family A: a house under a laughing sun, two children and their dog.
@@ -1636,8 +812,7 @@ void family_a(cairo_t* cr) {
     for (int k = 0; k < 5; ++k)
       circle(cr, fx + std::cos(k * tau / 5) * 3, fy + std::sin(k * tau / 5) * 3, 2.2);
     flat(cr, colours[i % 4]);
-    circle(cr, fx, fy, 1.5);
-    flat(cr, 0xffa020);
+    spot(cr, fx, fy, 1.5, 0xffa020);
   }
   // The children holding hands, and the dog jumping.
   Pose girl = standing, boy = standing;
@@ -1660,8 +835,7 @@ void family_a(cairo_t* cr) {
   dog.push_back({Part::stroke, {{284, 172}, {296, 178}}, 5});
   dog.push_back({Part::stroke, {{258, 166}, {250, 156}}, 4});
   draw_body(cr, dog, lit(250, 150, 50, 40, 0xf0c080, 0x9a5a2a), ink, 1.2);
-  circle(cr, 292, 156, 1.3);
-  flat(cr, ink);
+  spot(cr, 292, 156, 1.3, ink);
   title(cr, "FAMILIENGLÜCK"_dos, 150, 38, 0, 1, 0xffffff, 0xffe080, red_ramp, 3);
 }
 
@@ -1679,14 +853,10 @@ void family_b(cairo_t* cr) {
   const double kx = 150, ky = 74;
   cairo_move_to(cr, kx, ky + 22);
   cairo_curve_to(cr, kx + 10, ky + 60, kx - 20, ky + 80, kx - 40, ky + 86);
-  use(cr, 0xffffff);
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
+  stroked(cr, 0xffffff, 1);
   cairo_move_to(cr, kx, ky + 22);
   cairo_curve_to(cr, kx + 10, ky + 40, kx + 50, ky + 60, 110, 140);
-  use(cr, 0x3a3a3a);
-  cairo_set_line_width(cr, 0.8);
-  cairo_stroke(cr);
+  stroked(cr, 0x3a3a3a, 0.8);
   polygon(cr, {{kx, ky - 26}, {kx + 18, ky - 2}, {kx, ky + 22}, {kx - 18, ky - 2}});
   inked(cr, lit(kx - 18, ky - 26, 36, 48, 0xff6040, 0xc01a30));
   polygon(cr, {{kx, ky - 26}, {kx + 18, ky - 2}, {kx, ky - 2}});
@@ -1759,10 +929,8 @@ void comedy2_a(cairo_t* cr) {
                  {fx + side * 20, fy + 2},
                  {fx + side * 10, fy - 18}});
     flat(cr, 0x3a6ae0);
-    circle(cr, fx + side * 20, fy - 18, 4);
-    flat(cr, 0x141018);
-    circle(cr, fx + side * 38, fy + 10, 8);
-    flat(cr, 0xff7a90, 0.6);
+    spot(cr, fx + side * 20, fy - 18, 4, 0x141018);
+    spot(cr, fx + side * 38, fy + 10, 8, 0xff7a90, 0.6);
   }
   cairo_move_to(cr, fx - 36, fy + 10);
   cairo_curve_to(cr, fx - 20, fy + 48, fx + 20, fy + 48, fx + 36, fy + 10);
@@ -1791,9 +959,7 @@ void comedy2_b(cairo_t* cr) {
   cairo_rectangle(cr, -4, 176, 328, 28);
   inked(cr, lin(0, 176, 0, 200, {{0, 0xa0704a}, {1, 0x5a3a20}}));
   // The ladder tipping to the right.
-  cairo_save(cr);
-  cairo_translate(cr, 170, 186);
-  cairo_rotate(cr, 0.45);
+  turn(cr, 170, 186, 0.45);
   for (const double side : {-14.0, 14.0}) {
     cairo_rectangle(cr, side - 2.5, -160, 5, 160);
     inked_flat(cr, 0xd0a060, ink, 1.2);
@@ -1810,9 +976,7 @@ void comedy2_b(cairo_t* cr) {
   figure(cr, topple, 230, 150, 110, 0x70a0f0, 0x1a3a8a, {bare, false, false, false, 1.3, 1.5});
   face(cr, 230 + 0.36 * 110, 150 - 0.34 * 110, 0.07 * 110 * 1.5, short_hair, 0xc05a20, true);
   // The bucket flying and its paint in the air.
-  cairo_save(cr);
-  cairo_translate(cr, 110, 56);
-  cairo_rotate(cr, 2.4);
+  turn(cr, 110, 56, 2.4);
   polygon(cr, {{-12, -14}, {12, -14}, {9, 14}, {-9, 14}});
   inked(cr, lit(-12, -14, 24, 28, 0xe0e4f0, 0x6a7080));
   cairo_restore(cr);
@@ -1844,8 +1008,7 @@ void drama_a(cairo_t* cr) {
     const uint32_t c = noise(i, 3, 151) < 0.5   ? 0xffc070
                        : noise(i, 3, 151) < 0.8 ? 0x80b0ff
                                                 : 0xff7080;
-    circle(cr, bx, by, r);
-    fill_with(cr, rad(bx, by, r, {{0, c, 0.6}, {0.8, c, 0.35}, {1, c, 0}}));
+    disc(cr, bx, by, r, rad(bx, by, r, {{0, c, 0.6}, {0.8, c, 0.35}, {1, c, 0}}));
   }
   // Drops and runs of rain on the glass.
   for (int i = 0; i < 34; ++i) {
@@ -1853,11 +1016,9 @@ void drama_a(cairo_t* cr) {
                  l = 8 + 30 * noise(i, 6, 151);
     cairo_move_to(cr, rx, ry);
     cairo_curve_to(cr, rx + 2, ry + l * 0.3, rx - 2, ry + l * 0.6, rx + 1, ry + l);
-    use(cr, 0xc0d8ff, 0.5);
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
-    circle(cr, rx + 1, ry + l, 1.8);
-    fill_with(cr, rad(rx + 0.5, ry + l - 0.5, 2, {{0, 0xffffff, 0.9}, {1, 0x6a8ac0, 0.6}}));
+    stroked(cr, 0xc0d8ff, 1.2, 0.5);
+    disc(cr, rx + 1, ry + l, 1.8,
+         rad(rx + 0.5, ry + l - 0.5, 2, {{0, 0xffffff, 0.9}, {1, 0x6a8ac0, 0.6}}));
   }
   // The window frame: a cross of bars and the sill.
   cairo_rectangle(cr, 154, -4, 12, 208);
@@ -1874,9 +1035,7 @@ void drama_a(cairo_t* cr) {
   draw_body(cr, b, lit(40, 110, 80, 94, 0x3a4060, 0x06080e), 0x000000, 1.2);
   // Light from the window along the head and shoulder.
   cairo_arc(cr, 77, 124, 13, -2.6, -1.2);
-  use(cr, 0x8ab0e0, 0.7);
-  cairo_set_line_width(cr, 1.5);
-  cairo_stroke(cr);
+  stroked(cr, 0x8ab0e0, 1.5, 0.7);
   title(cr, "NACH DEM REGEN"_dos, 212, 140, 1, 1, 0xffffff, 0xc0d0f0, sky_ramp, 2);
 }
 
@@ -1920,43 +1079,10 @@ void drama_b(cairo_t* cr) {
   title(cr, "ALLEIN"_dos, 160, 72, 0, 1, 0xffffff, 0xd8d8d0, steel_ramp, 2);
 }
 
-// A saguaro: a trunk with two arms, ribbed, lit from the left.
-void cactus(cairo_t* cr, double x, double y, double h, uint32_t light, uint32_t dark) {
-  Body b;
-  const double w = h * 0.18;
-  b.push_back({Part::stroke, {{x, y}, {x, y - h}}, w});
-  b.push_back(
-      {Part::stroke,
-       {{x - w * 0.4, y - h * 0.45}, {x - w * 1.6, y - h * 0.45}, {x - w * 1.6, y - h * 0.75}},
-       w * 0.75});
-  b.push_back(
-      {Part::stroke,
-       {{x + w * 0.4, y - h * 0.3}, {x + w * 1.5, y - h * 0.3}, {x + w * 1.5, y - h * 0.62}},
-       w * 0.75});
-  draw_body(cr, b, lin(x - w * 2, 0, x + w * 2, 0, {{0, light}, {1, dark}}), ink, 1.2);
-  line(cr, x + w * 0.15, y - h + w * 0.4, x + w * 0.15, y - 2, dark, 1, 0.7);
-}
-
-// A flat-topped butte of red rock.
-void butte(cairo_t* cr, double x, double y, double w, double h, uint32_t light, uint32_t dark,
-           int seed) {
-  polygon(cr, {{x - w * 0.7, y},
-               {x - w * 0.5, y - h * 0.6},
-               {x - w * 0.42, y - h},
-               {x + w * (0.3 + 0.1 * noise(seed, 0, 3)), y - h},
-               {x + w * 0.4, y - h * 0.7},
-               {x + w * 0.7, y}});
-  inked(cr, lit(x - w * 0.7, y - h, w * 1.4, h, light, dark));
-  for (int i = 0; i < 3; ++i)
-    line(cr, x - w * 0.4, y - h * (0.8 - i * 0.22), x + w * 0.35, y - h * (0.8 - i * 0.22), dark, 1,
-         0.5);
-}
-
 // Western A: a rider on a ridge against the setting sun, buttes and cacti.
 void western_a(cairo_t* cr) {
   backdrop(cr, 0, 150, {{0, 0x6a2a3a}, {0.4, 0xe05a30}, {0.75, 0xffa040}, {1, 0xfff0a0}});
-  circle(cr, 180, 118, 46);
-  fill_with(cr, rad(176, 112, 50, {{0, 0xfffff0}, {0.6, 0xfff0a0}, {1, 0xffc050}}));
+  disc(cr, 180, 118, 46, rad(176, 112, 50, {{0, 0xfffff0}, {0.6, 0xfff0a0}, {1, 0xffc050}}));
   glow(cr, 180, 118, 120, 0xfff0b0, 0.4);
   butte(cr, 46, 140, 70, 50, 0xc05a40, 0x5a2020, 1);
   butte(cr, 270, 140, 90, 36, 0xb05038, 0x5a2020, 2);
@@ -1983,8 +1109,7 @@ void western_a(cairo_t* cr) {
 void western_b(cairo_t* cr) {
   const double vx = 160, vy = 100;
   backdrop(cr, 0, 100, {{0, 0x3a8ad0}, {1, 0xd0e8f0}});
-  circle(cr, 160, 20, 12);
-  fill_with(cr, rad(160, 20, 12, {{0, 0xffffff}, {1, 0xfff0a0}}));
+  disc(cr, 160, 20, 12, rad(160, 20, 12, {{0, 0xffffff}, {1, 0xfff0a0}}));
   glow(cr, 160, 20, 50, 0xffffe0, 0.5);
   cairo_rectangle(cr, 0, vy, 320, 100);
   fill_with(cr, lin(0, vy, 0, 200, {{0, 0xe8c890}, {1, 0xb08050}}));
@@ -2014,9 +1139,7 @@ void western_b(cairo_t* cr) {
   for (int i = 0; i < 14; ++i) {
     const double a = i * 0.9;
     cairo_arc(cr, 228, 168, 7 + 4 * noise(i, 0, 182), a, a + 2.4);
-    use(cr, 0x7a5a30);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    stroked(cr, 0x7a5a30, 1);
   }
   // The gunfighter from behind, large, hand ready at the hip.
   Pose p = standing;
@@ -2030,38 +1153,6 @@ void western_b(cairo_t* cr) {
   ellipse(cr, 86 + 0.18 * 150, 214 - 0.42 * 150, 4, 10);
   flat(cr, 0x2a1a10);
   title(cr, "STAUB UND EHRE"_dos, 160, 190, 0, 1, 0xfff4c0, 0xe09a40, wood_ramp, 3);
-}
-
-// A temple front: steps, fluted columns, entablature and pediment.
-void temple(cairo_t* cr, double x, double y, double w, double h, int columns, uint32_t light,
-            uint32_t dark) {
-  const double step = h * 0.05;
-  for (int k = 0; k < 3; ++k) {
-    cairo_rectangle(cr, x - w / 2 - (3 - k) * step, y - (k + 1) * step, w + 2 * (3 - k) * step,
-                    step);
-    inked(cr, lit(x - w / 2, y - 3 * step, w, 3 * step, light, dark), ink, 1);
-  }
-  const double top = y - h * 0.8, base = y - 3 * step, cw = w / (columns * 1.6);
-  for (int c = 0; c < columns; ++c) {
-    const double cx = x - w / 2 + cw * 0.8 + c * (w - cw * 1.6) / (columns - 1);
-    cairo_rectangle(cr, cx - cw / 2, top, cw, base - top);
-    inked(cr, lin(cx - cw / 2, 0, cx + cw / 2, 0, {{0, light}, {0.35, light}, {1, dark}}), ink, 1);
-    for (int f = 1; f < 3; ++f)
-      line(cr, cx - cw / 2 + f * cw / 3, top + 3, cx - cw / 2 + f * cw / 3, base - 2, dark, 0.8,
-           0.6);
-    cairo_rectangle(cr, cx - cw * 0.7, top - 4, cw * 1.4, 4);
-    inked_flat(cr, light, ink, 1);
-  }
-  cairo_rectangle(cr, x - w / 2 - step, top - 4 - h * 0.1, w + 2 * step, h * 0.1);
-  inked(cr, lit(x - w / 2, top - h * 0.14, w, h * 0.1, light, dark), ink, 1.2);
-  polygon(cr, {{x - w / 2 - step * 1.5, top - 4 - h * 0.1},
-               {x, top - 4 - h * 0.32},
-               {x + w / 2 + step * 1.5, top - 4 - h * 0.1}});
-  inked(cr, lit(x - w / 2, top - h * 0.36, w, h * 0.26, light, dark), ink, 1.2);
-  polygon(
-      cr,
-      {{x - w * 0.36, top - 6 - h * 0.1}, {x, top - h * 0.28}, {x + w * 0.36, top - 6 - h * 0.1}});
-  flat(cr, dark, 0.4);
 }
 
 // Monumental A: a temple of marble columns in golden light, an eagle
@@ -2118,8 +1209,7 @@ void monumental_b(cairo_t* cr) {
     line(cr, bx, 70, bx, 150, 0x3a2010, 2);
     polygon(cr, {{bx + 1, 72}, {bx + 22, 74}, {bx + 20, 104}, {bx + 11, 98}, {bx + 1, 104}});
     inked(cr, lit(bx, 72, 22, 32, 0xe83030, 0x7a0a10), ink, 1);
-    circle(cr, bx + 11, 84, 4);
-    flat(cr, 0xffd040);
+    spot(cr, bx + 11, 84, 4, 0xffd040);
   }
   // Dust over the ground.
   cairo_rectangle(cr, -4, 140, 328, 64);
@@ -2137,65 +1227,10 @@ void monumental_b(cairo_t* cr) {
       figure(cr, p, x, base, h, 0xc08060, 0x4a2a1a, {helmet, false, true, false, 1.2});
       rounded_rect(cr, x - 0.24 * h, base - 0.72 * h, 0.3 * h, 0.5 * h, 0.04 * h);
       inked(cr, lit(x - 0.24 * h, base - 0.72 * h, 0.3 * h, 0.5 * h, 0xe03a2a, 0x6a0a0a), ink, 1.2);
-      circle(cr, x - 0.09 * h, base - 0.47 * h, 0.05 * h);
-      flat(cr, 0xf0c040);
+      spot(cr, x - 0.09 * h, base - 0.47 * h, 0.05 * h, 0xf0c040);
     }
   }
   title(cr, "LEGIONEN"_dos, 160, 30, 0, 1, 0xfff8e0, 0xf0b040, red_ramp, 3);
-}
-
-// A bat with spread wings.
-void bat(cairo_t* cr, double x, double y, double s, uint32_t colour) {
-  cairo_move_to(cr, x, y - s * 0.2);
-  cairo_curve_to(cr, x - s * 0.4, y - s * 0.6, x - s * 0.8, y - s * 0.5, x - s, y - s * 0.3);
-  cairo_curve_to(cr, x - s * 0.8, y - s * 0.1, x - s * 0.7, y, x - s * 0.6, y + s * 0.1);
-  cairo_curve_to(cr, x - s * 0.5, y - s * 0.05, x - s * 0.35, y, x - s * 0.25, y + s * 0.15);
-  cairo_curve_to(cr, x - s * 0.2, y, x - s * 0.1, y, x, y + s * 0.25);
-  cairo_curve_to(cr, x + s * 0.1, y, x + s * 0.2, y, x + s * 0.25, y + s * 0.15);
-  cairo_curve_to(cr, x + s * 0.35, y, x + s * 0.5, y - s * 0.05, x + s * 0.6, y + s * 0.1);
-  cairo_curve_to(cr, x + s * 0.7, y, x + s * 0.8, y - s * 0.1, x + s, y - s * 0.3);
-  cairo_curve_to(cr, x + s * 0.8, y - s * 0.5, x + s * 0.4, y - s * 0.6, x, y - s * 0.2);
-  cairo_close_path(cr);
-  flat(cr, colour);
-  polygon(cr, {{x - s * 0.12, y - s * 0.1},
-               {x - s * 0.1, y - s * 0.35},
-               {x, y - s * 0.15},
-               {x + s * 0.1, y - s * 0.35},
-               {x + s * 0.12, y - s * 0.1}});
-  flat(cr, colour);
-}
-
-// A dark mansion: a main block, a tower with a steep roof, gables, one
-// lit window.
-void mansion(cairo_t* cr, double x, double y, double s, uint32_t light, uint32_t dark) {
-  polygon(cr, {{x - 0.6 * s, y},
-               {x - 0.6 * s, y - 0.45 * s},
-               {x - 0.4 * s, y - 0.7 * s},
-               {x - 0.2 * s, y - 0.45 * s},
-               {x + 0.5 * s, y - 0.45 * s},
-               {x + 0.5 * s, y}});
-  inked(cr, lit(x - 0.6 * s, y - 0.7 * s, 1.1 * s, 0.7 * s, light, dark));
-  polygon(cr,
-          {{x - 0.2 * s, y - 0.45 * s}, {x + 0.1 * s, y - 0.75 * s}, {x + 0.4 * s, y - 0.45 * s}});
-  inked(cr, lit(x - 0.2 * s, y - 0.75 * s, 0.6 * s, 0.3 * s, light, dark));
-  cairo_rectangle(cr, x + 0.3 * s, y - 0.85 * s, 0.22 * s, 0.85 * s);
-  inked(cr, lit(x + 0.3 * s, y - 0.85 * s, 0.22 * s, 0.85 * s, light, dark));
-  polygon(
-      cr,
-      {{x + 0.27 * s, y - 0.85 * s}, {x + 0.41 * s, y - 1.2 * s}, {x + 0.55 * s, y - 0.85 * s}});
-  inked(cr, lit(x + 0.27 * s, y - 1.2 * s, 0.28 * s, 0.35 * s, light, dark));
-  line(cr, x + 0.41 * s, y - 1.2 * s, x + 0.41 * s, y - 1.3 * s, ink, 1.2);
-  for (int r = 0; r < 2; ++r)
-    for (int c = 0; c < 4; ++c) {
-      const bool lit_window = r == 0 && c == 2;
-      cairo_rectangle(cr, x - 0.52 * s + c * 0.2 * s, y - 0.38 * s + r * 0.18 * s, 0.07 * s,
-                      0.1 * s);
-      inked_flat(cr, lit_window ? 0xffd060 : 0x10141a, ink, 1);
-      if (lit_window)
-        glow(cr, x - 0.485 * s + c * 0.2 * s, y - 0.33 * s, 0.15 * s, 0xffd060, 0.5);
-    }
-  cairo_rectangle(cr, x + 0.37 * s, y - 0.7 * s, 0.08 * s, 0.12 * s);
-  inked_flat(cr, 0x10141a, ink, 1);
 }
 
 // Horror A: the mansion on its hill under a huge moon, bats and a dead tree.
@@ -2203,11 +1238,10 @@ void horror_a(cairo_t* cr) {
   backdrop(cr, 0, 200, {{0, 0x050a14}, {0.6, 0x14304a}, {1, 0x2a4a50}});
   stars(cr, 0, 0, 320, 120, 40, 201);
   glow(cr, 196, 78, 110, 0xd0f0e0, 0.4);
-  circle(cr, 196, 78, 56);
-  fill_with(cr, rad(184, 66, 64, {{0, 0xffffff}, {0.7, 0xe8f4d8}, {1, 0xb0c8b0}}));
+  disc(cr, 196, 78, 56, rad(184, 66, 64, {{0, 0xffffff}, {0.7, 0xe8f4d8}, {1, 0xb0c8b0}}));
   for (int i = 0; i < 4; ++i) {
-    circle(cr, 180 + 30 * noise(i, 0, 202), 60 + 40 * noise(i, 1, 202), 4 + 6 * noise(i, 2, 202));
-    flat(cr, 0x9ab0a0, 0.35);
+    spot(cr, 180 + 30 * noise(i, 0, 202), 60 + 40 * noise(i, 1, 202), 4 + 6 * noise(i, 2, 202),
+         0x9ab0a0, 0.35);
   }
   ridge(cr, 150, 12, 50, 203, 0x1a2a30, 0x080c10, 0x020406);
   polygon(cr, {{80, 204}, {120, 140}, {170, 122}, {250, 126}, {300, 160}, {324, 204}});
@@ -2233,8 +1267,7 @@ void horror_a(cairo_t* cr) {
 // cat watching.
 void horror_b(cairo_t* cr) {
   backdrop(cr, 0, 200, {{0, 0x1a0a20}, {0.55, 0x5a1a30}, {1, 0x2a1020}});
-  circle(cr, 60, 50, 26);
-  fill_with(cr, rad(54, 44, 30, {{0, 0xfff0e0}, {1, 0xe0a890}}));
+  disc(cr, 60, 50, 26, rad(54, 44, 30, {{0, 0xfff0e0}, {1, 0xe0a890}}));
   glow(cr, 60, 50, 70, 0xff9090, 0.3);
   for (int i = 0; i < 5; ++i)
     bat(cr, 110 + i * 40 + 10 * noise(i, 0, 211), 70 + 30 * noise(i, 1, 211),
@@ -2244,9 +1277,7 @@ void horror_b(cairo_t* cr) {
   for (int i = 0; i < 7; ++i) {
     const double gx = 16 + i * 46 + 8 * noise(i, 3, 211), gy = 168 + 18 * noise(i, 4, 211);
     const double lean = 0.25 * (noise(i, 5, 211) - 0.5), sz = 18 + 10 * noise(i, 6, 211);
-    cairo_save(cr);
-    cairo_translate(cr, gx, gy);
-    cairo_rotate(cr, lean);
+    turn(cr, gx, gy, lean);
     if (i % 3 == 1) {
       cairo_rectangle(cr, -2.5, -sz * 1.4, 5, sz * 1.4);
       cairo_rectangle(cr, -sz * 0.4, -sz * 1.1, sz * 0.8, 5);
@@ -2324,9 +1355,7 @@ void current_releases(cairo_t* cr) {
   }
   title(cr, "NEU IM KINO"_dos, 160, 84, 0, 1, 0xe02030, 0x801018, wood_ramp, 0);
   // The film strip below, frames in warm colours.
-  cairo_save(cr);
-  cairo_translate(cr, 160, 150);
-  cairo_rotate(cr, -0.06);
+  turn(cr, 160, 150, -0.06);
   cairo_rectangle(cr, -190, -24, 380, 48);
   flat(cr, 0x141018);
   const uint32_t frames[] = {0x3a7ac0, 0xe0a030, 0x40a060, 0xc04050, 0x8a60c0, 0x30a0a0};
@@ -2409,7 +1438,8 @@ int write_posters(const std::string& dir) {
       band(cr, found->caption_y - 17, found->caption_y + 8, found->caption_shadow, 0.7);
     art_to_range(cr, first_entry, entry_count);
     if (found->caption != nullptr)
-      caption(found->caption, found->caption_y, found->caption_colour, found->caption_shadow);
+      caption(found->caption, poster_width / 2, found->caption_y, found->caption_colour,
+              found->caption_shadow, first_entry);
     if (!save_picture(dir, found->name, poster_width, poster_height))
       return 0;
   }
