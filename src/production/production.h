@@ -10,3 +10,7 @@ extern int adjectives_count; // words + 1, as sort_texts returns
 extern int nouns_count;
 extern int verbs_count;
 void sort_word_lists();
+
+// The music track 12..27 of a genre name.
+int genre_track(const char* genre);
+
