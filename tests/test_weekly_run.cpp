@@ -74,6 +74,25 @@ TEST_F(Weekly_run, HalfMonthIndex) {
   }
 }
 
+TEST_F(Weekly_run, AOneWeekRunEndsAtTheFirstWednesdayNight) {
+  put_in_archive(1, "Kurz", 40, false);
+  put_in_archive(2, "Lang", 40, false);
+  put_film_in_hall(1, 1);
+  put_film_in_hall(2, 2);
+  add_run_week(2);
+  const char* const nights[] = {"Donnerstag", "Freitag",  "Samstag", "Sonntag",
+                                "Montag",     "Dienstag", "Mittwoch"};
+  for (const char* night : nights) {
+    EXPECT_EQ(cell_text(cinema_table, 1, cinema_title), "Kurz") << night;
+    copy_text(weekday_name, sizeof weekday_name, night);
+    day_end();
+  }
+  EXPECT_EQ(cell_text(cinema_table, 1, cinema_title), "");
+  EXPECT_EQ(cell_text(cinema_table, 2, cinema_title), "Lang");
+  EXPECT_EQ(cell_text(cinema_table, 2, cinema_weeks_left), "1");
+  EXPECT_EQ(cell_text(cinema_table, 2, cinema_weeks_shown), "2");
+}
+
 TEST_F(Weekly_run, EndedRunsReturnRentedFilmsAndKeepOwnOnes) {
   put_in_archive(1, "Geliehen A", 30, false);
   put_in_archive(2, "Eigener B", 70, true);
@@ -373,6 +392,21 @@ TEST_F(Weekly_run, AFullArchiveCloses) {
   EXPECT_EQ(cell_text(archive_table, 50, archive_title), "");
   EXPECT_EQ(cell_text(returns_table, 1, returns_title), "Film 10");
   EXPECT_EQ(cell_text(returns_table, 2, returns_title), "Film 50");
+  EXPECT_EQ(spare_cell_reads, 0);
+}
+
+// Intended: a flagged hall without a film plays to nobody, and its shows keep counting.
+TEST_F(Weekly_run, AFlaggedHallWithoutFilmGoesOn) {
+  set_hall(3, "", 0, 31, 10);
+  copy_text(weekday_name, sizeof weekday_name, "Mittwoch");
+  for (const int32_t at_hour : {11, 14, 17, 20, 23}) {
+    hour = at_hour;
+    run_shows();
+  }
+  day_end();
+  EXPECT_EQ(money, 20000 - 250 - 500);
+  EXPECT_EQ(cell_text(cinema_table, 3, cinema_visitors + 4), "0");
+  EXPECT_EQ(cell_text(cinema_table, 3, cinema_title), "");
   EXPECT_EQ(spare_cell_reads, 0);
 }
 

@@ -14,3 +14,6 @@ void sort_word_lists();
 // The music track 12..27 of a genre name.
 int genre_track(const char* genre);
 
+// The wrap-up after the last shooting day: files the film, pays the remaining bills
+// and shows the cost statement. Called by the midnight bookkeeping.
+void wrap_up_production();
