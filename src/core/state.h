@@ -74,6 +74,24 @@ enum Returns_column { returns_title = 1, returns_attraction = 2 };
 // list_buffer: scratch rows of the screen in use (one record a row).
 enum List_row { first_list_row = 1, last_list_row = 280 };
 enum List_column { list_field_1 = 1, list_field_2 = 2, list_field_3 = 3 };
+// The weekly run's chart candidates in list_buffer: rows 1..12 the competitors of the
+// half-month's window, from row 13 the studio's films; the sort reaches row 22. The
+// all-time candidates: rows 1..25 the old list, 26..35 chart places 1..10, 36..45 the
+// studio's films 1..10.
+enum Candidate_row {
+  first_candidate = 1,
+  last_window_candidate = 12,
+  first_studio_candidate = 13,
+  last_sorted_candidate = 22,
+  first_new_alltime_candidate = 26,
+  first_studio_alltime_candidate = 36,
+  last_alltime_candidate = 45,
+};
+enum Candidate_column {
+  candidate_title = 1,
+  candidate_week_visitors = 2, // the quality while the window is read; all-time: total visitors
+  candidate_total_visitors = 3,
+};
 
 // production_table cells (column 0).
 enum Production_cell {
@@ -170,7 +188,8 @@ enum Film_column {
 };
 
 // charts_table: this week's charts.
-enum Charts_row { first_chart_row = 1, last_chart_row = 12 };
+// Places 1..10 are shown and scored; 11 and 12 only wait for next week.
+enum Charts_row { first_chart_row = 1, last_shown_chart_row = 10, last_chart_row = 12 };
 enum Charts_column { charts_title = 1, charts_week_visitors = 2, charts_total_visitors = 3 };
 
 // alltime_table: the all-time charts.
@@ -213,6 +232,10 @@ template <typename Visit> void for_each_saved_cell(Visit visit) {
 void write_cell(char* cell, const char* text);
 void write_cell(char* cell, int32_t value);
 int32_t cell_number(const char* cell); // text_to_int of the cell
+// Game arithmetic is 32-bit: a sum or product is computed wide and brought back here,
+// stopping at the ends of the 32-bit range instead of wrapping round.
+int32_t clamp_to_int32(int64_t value);
+void add_to_cell(char* cell, int64_t amount); // the cell's number plus amount, written back
 
 // --- scalars ---
 extern int32_t money;              // cash in DM

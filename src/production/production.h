@@ -10,3 +10,10 @@ extern int adjectives_count; // words + 1, as sort_texts returns
 extern int nouns_count;
 extern int verbs_count;
 void sort_word_lists();
+
+// The music track 12..27 of a genre name.
+int genre_track(const char* genre);
+
+// The wrap-up after the last shooting day: files the film, pays the remaining bills
+// and shows the cost statement. Called by the midnight bookkeeping.
+void wrap_up_production();
