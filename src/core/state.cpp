@@ -77,6 +77,14 @@ int32_t cell_number(const char* cell) {
   return text_to_int(cell);
 }
 
+int32_t clamp_to_int32(int64_t value) {
+  if (value > INT32_MAX)
+    return INT32_MAX;
+  if (value < INT32_MIN)
+    return INT32_MIN;
+  return static_cast<int32_t>(value);
+}
+
 const char* reserve_buffers() {
   cell_pool = static_cast<char*>(reserve_memory(size_t{cell_pool_cells} * cell_size));
   picture_memory = static_cast<uint8_t*>(reserve_memory(picture_memory_size));

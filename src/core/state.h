@@ -74,6 +74,12 @@ enum Returns_column { returns_title = 1, returns_attraction = 2 };
 // list_buffer: scratch rows of the screen in use (one record a row).
 enum List_row { first_list_row = 1, last_list_row = 280 };
 enum List_column { list_field_1 = 1, list_field_2 = 2, list_field_3 = 3 };
+// A staff record of the agent's lists in list_buffer.
+enum Staff_column {
+  staff_name = list_field_1,       // person, team or firm
+  staff_attributes = list_field_2, // abilities (directors, producers, actors) or the fee
+  staff_busy_weeks = list_field_3, // weeks still busy elsewhere, 0 = free
+};
 
 // production_table cells (column 0).
 enum Production_cell {
@@ -213,6 +219,9 @@ template <typename Visit> void for_each_saved_cell(Visit visit) {
 void write_cell(char* cell, const char* text);
 void write_cell(char* cell, int32_t value);
 int32_t cell_number(const char* cell); // text_to_int of the cell
+// Game arithmetic is 32-bit: a sum or product is computed wide and brought back here,
+// stopping at the ends of the 32-bit range instead of wrapping round.
+int32_t clamp_to_int32(int64_t value);
 
 // --- scalars ---
 extern int32_t money;              // cash in DM
