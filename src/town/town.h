@@ -1,5 +1,5 @@
-// The town and its market: the bank's loans (and, as they come, the agent's
-// staff contracts and the film rental's catalogues).
+// The town and its market: the bank's loans and the agent's staff contracts
+// (and, as it comes, the film rental's catalogues).
 #pragma once
 
 #include <cstddef>
@@ -54,3 +54,80 @@ struct Bank_dialogue {
   const char* answers[2];
 };
 void bank_dialogue(const Bank_visit& visit, Bank_dialogue* out);
+
+// --- agent: staff lists ---
+
+enum Staff_category {
+  category_none,
+  category_director,
+  category_producer,
+  category_actors,
+  category_extras,
+  category_stunts,
+  category_camera,
+  category_music,
+  category_count
+};
+// The data file of a category ("REGIE.DAT", ...), nullptr outside 1..7.
+const char* staff_file(int category);
+
+// Reads the category's file (the player's copy first) into list_buffer rows
+// 1..280, one whole record a row; returns the number of records read.
+int read_staff_list(int category);
+// Once weekly runs have passed since the last visit: ages the busy weeks of
+// directors, producers and actors, draws them anew for those who are free
+// again, rewrites REGIE.DAT and DARSTELL.DAT into the save directory and sets
+// staff_weeks_elapsed to 0. Returns 0 when a file could not be rewritten (the
+// old copy then stays as it was), else 1.
+int refresh_staff_availability();
+// The name as the list shows it: "Mrs. %s" for an actress.
+void staff_list_name(int category, int list_row, char* out, size_t capacity);
+// The speciality of a director or producer ("ACTION", ...), or its two letters.
+void speciality_text(const char* attributes, char* out, size_t capacity);
+// Titles from FILM.DAT that the person directed (categories 1 and 2) or played
+// a lead in (category 3), at most `most` of them; returns how many were found.
+int read_filmography(int category, const char* name, char (*titles)[cell_size], int most);
+
+// --- agent: contracts ---
+
+// While a production is being shot, the agent's office can only be looked at.
+int agent_look_only();
+// The daily fee a director, producer or actor asks, from the attribute text.
+int32_t negotiated_fee(int category, const char* attributes);
+// A cost the studio can bear: strictly less than money - planned_costs.
+int affordable(int64_t cost);
+
+// A line of the agent's message box: a name of up to 79 characters and its words.
+constexpr size_t message_line_size = 128;
+
+enum Negotiation_result {
+  negotiation_no_script,
+  negotiation_busy,
+  negotiation_refused,
+  negotiation_accepted
+};
+// The agent's talk with the person of list_buffer row list_row.
+struct Negotiation {
+  Negotiation_result result = negotiation_refused;
+  int32_t fee = 0;                  // per shooting day
+  char lines[4][message_line_size]; // the lines under "Verhandlungen mit" and the name
+  int line_count = 0;
+};
+// What a director, producer or actor answers; writes nothing.
+void negotiate(int category, int list_row, Negotiation* out);
+// The contract after an accepted negotiation: director and producer replace
+// their row, an actor takes the first free row of 3..7. Returns the crew row
+// written, 0 when nothing was (not accepted, no free row, or a shoot running).
+int accept_negotiation(int category, int list_row);
+// Extras, stunt team, camera team and music producer at the fee of the file;
+// the daily fees are measured against 50 shooting days. Returns the crew row
+// written, 0 when refused.
+int direct_contract(int category, int list_row);
+// The four lines that refuse a contract for lack of money.
+void refusal_lines(const char* name, char (*lines)[message_line_size]);
+// The subject of the notice "Sie haben schon ... unter Vertrag", nullptr when
+// the category has no contract yet.
+const char* contract_notice(int category, int list_row);
+// Empties the category's contract (actors: the last filled row). Returns the
+// crew row emptied, 0 while a shoot is running.
+int dismiss_staff(int category);
