@@ -1,5 +1,5 @@
-// The town and its market: the bank's loans and the agent's staff contracts
-// (and, as it comes, the film rental's catalogues).
+// The town and its market: the bank's loans, the agent's staff contracts and
+// the film rental's catalogues.
 #pragma once
 
 #include <cstddef>
@@ -131,3 +131,26 @@ const char* contract_notice(int category, int list_row);
 // Empties the category's contract (actors: the last filled row). Returns the
 // crew row emptied, 0 while a shoot is running.
 int dismiss_staff(int category);
+
+// --- film rental ---
+
+// Catalogue codes of the genre buttons 2..17 ("AKTUELL", "ADV", ...); nullptr
+// for the buttons 0 and 1 and outside.
+const char* rental_code(int button);
+// Loads "%s.MOV" into rental_table rows 1..70; returns the films loaded.
+// "AKTUELL" offers the last 20 of the releases so far (12, then 2 a month).
+int load_rental_catalogue(const char* code);
+// Films in the archive that are rented, not the studio's own.
+int films_on_loan();
+// 1 when an archive row holds this title.
+int film_in_archive(const char* title);
+// Sets and returns the value of rental row `row`: an archive copy's value,
+// then the value recorded when its last run ended.
+int32_t update_rental_value(int row);
+// The daily fee: value x difficulty, at least 1,000 DM.
+int32_t rental_fee(int32_t attraction);
+// Stars 0..6 for a value.
+int attraction_stars(int32_t attraction);
+// Copies the film into the first free archive row; returns it, 0 when the
+// archive is full or the row holds no film.
+int rent_film(int row);
