@@ -38,8 +38,6 @@ void day_end();
 void settle_shows();
 // The daily statistics screen; it settles the day's shows.
 void daily_statistics();
-// The daily fee of a rented film: attraction times difficulty, at least 1000 DM.
-int32_t rental_fee(int32_t attraction);
 
 // --- the weekly run (Wednesday night) ---
 void weekly_run();

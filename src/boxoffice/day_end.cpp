@@ -1,6 +1,7 @@
 // The midnight bookkeeping: show costs, ageing of the films in the halls, rental
 // fees, the shooting day, and on Wednesdays the weekly run.
 #include "boxoffice/boxoffice.h"
+#include "core/core.h"
 #include "gfx/gfx.h"
 #include "production/production.h"
 
@@ -76,11 +77,6 @@ void shooting_day() {
 }
 
 } // namespace
-
-int32_t rental_fee(int32_t attraction) {
-  const int32_t fee = clamp_to_int32(int64_t{attraction} * difficulty);
-  return fee < 1000 ? 1000 : fee;
-}
 
 void settle_shows() {
   for (int h = first_hall; h <= last_hall; ++h) {

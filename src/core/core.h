@@ -26,6 +26,10 @@ void draw_status_bar();
 void compute_planned_costs();
 void draw_film_wall();
 
+// The terms of a rented film, shared by the rental, the archive and the day end.
+int32_t rental_fee(int32_t attraction);   // attraction x difficulty per day, at least 1000 DM
+int attraction_stars(int32_t attraction); // 0..6 stars
+
 // The end of a game: 0 ten years, 1 quit, 2 bankrupt, 3 too rich.
 void end_of_game(int end_reason);
 int32_t final_score(int32_t score); // points scaled by the difficulty

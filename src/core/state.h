@@ -92,6 +92,12 @@ enum Candidate_column {
   candidate_week_visitors = 2, // the quality while the window is read; all-time: total visitors
   candidate_total_visitors = 3,
 };
+// A staff record of the agent's lists in list_buffer.
+enum Staff_column {
+  staff_name = list_field_1,       // person, team or firm
+  staff_attributes = list_field_2, // abilities (directors, producers, actors) or the fee
+  staff_busy_weeks = list_field_3, // weeks still busy elsewhere, 0 = free
+};
 
 // production_table cells (column 0).
 enum Production_cell {

@@ -9,8 +9,6 @@ void genre_name();
 
 // The number of films in the archive: rows from 1 up to the first empty title, at most 50.
 int archive_count();
-// The stars of a film on the archive card, 0..6, from its attraction.
-int attraction_stars(int32_t attraction);
 
 // Programming the halls; each returns 1 when it changed the hall, 0 when it does nothing.
 // The film of archive row `row` into the hall, in place of any film there. Refused for no
