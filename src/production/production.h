@@ -2,6 +2,38 @@
 // premiere, locations and sets.
 #pragma once
 
+#include <cstdint>
+
+#include "core/state.h"
+#include "gfx/gfx.h"
+
+// --- script offers ---
+// A novel whose film rights an author offers: row r (1..23) is novels[r - 1].
+struct Novel {
+  const char* title;
+  const char* genre;
+  const char* plot;
+  const char* author;
+  int32_t base_price; // DM
+};
+constexpr int novel_count = 23;
+extern const Novel novels[novel_count];
+
+// The author's asking price before the random part, scaled by the studio's money.
+int32_t wealth_price(int32_t base_price);
+// Draws an offer into script_offer cells 0..3 (a novel the studio has not
+// filmed yet) and returns its price, or 0 when the studio could not pay it
+// and the offer is dropped.
+int32_t draw_script_offer();
+// The studio buys the offered script: title, genre, author, plot and price
+// go into the production and the project, and the price is paid.
+void buy_script(int32_t price);
+
+// The music track that goes with a genre name, and with a costume group name.
+int genre_track(const char* genre);
+int costume_track(const char* group);
+
+// --- script composer ---
 // The composer's word lists, each ended by an empty text.
 extern const char* adjectives[];
 extern const char* nouns[];
