@@ -42,3 +42,19 @@ extern int adjectives_count; // words + 1, as sort_texts returns
 extern int nouns_count;
 extern int verbs_count;
 void sort_word_lists();
+
+// --- locations and sets ---
+// An entry of the location or set catalogue; entry 0 is none (no name, price 0).
+struct Scenery {
+  const char* name;
+  int32_t price; // DM
+  const char* picture;
+};
+constexpr int location_count = 21;
+constexpr int set_count = 58;
+extern const Scenery location_catalogue[location_count];
+extern const Scenery set_catalogue[set_count];
+// The chosen location (set) becomes the next entry of its catalogue; after the last, and
+// from a name the catalogue lacks, it becomes none.
+void next_location();
+void next_set();
