@@ -43,6 +43,18 @@ extern int nouns_count;
 extern int verbs_count;
 void sort_word_lists();
 
+// --- film rating ---
+// Rates the production at the start of its shoot: lowers the attributes to what the crew
+// can deliver, writes the rating and the shooting days, pays location and set.
+void rate_production();
+// Its parts. The points of the ten attributes (0..9) after they worked against each
+// other and were weighted by the genre:
+int32_t attribute_points(const char* genre, const int32_t attributes[attribute_count]);
+int32_t novel_points();                   // a bought script's price buys up to 30; composed 0
+int32_t location_and_set_points();        // -10..25
+int32_t rating_from_total(int32_t total); // 3/4 of half the total, up to 1/4 more; 0..100
+int32_t shooting_days();                  // 50 or more
+
 // --- locations and sets ---
 // An entry of the location or set catalogue; entry 0 is none (no name, price 0).
 struct Scenery {
