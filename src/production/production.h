@@ -43,6 +43,37 @@ extern int nouns_count;
 extern int verbs_count;
 void sort_word_lists();
 
+// The author of a script the studio wrote itself.
+inline constexpr const char* own_script_author = "selbstverfaßt"_dos;
+
+constexpr int composer_column_count = 5; // adjective, noun, verb, adjective, noun
+constexpr int composer_lines = 9;        // entries of a column in view
+// A word column of the composer, as the screen shows it.
+struct Composer_column {
+  const char* const* words; // its sorted list
+  int count;                // words + 1
+  const char* ending;       // appended to every word: "e", "er", "es", "en"; "" for nouns, verbs
+  int top;                  // the entry in the first line (entries count from 1)
+  int chosen;               // the entry chosen since the column last moved; 0 = none
+};
+extern Composer_column composer_columns[composer_column_count + 1]; // 1..5
+
+// Every column at its first entry with nothing chosen and the ending "e". Without a
+// script of its own the studio starts a fresh plot: the five words and the plot are emptied.
+void open_composer();
+// Entry (from 1) of column with the column's ending into out (cell_size bytes); "" past the list.
+void composer_word(int column, int entry, char* out);
+// The ending of an adjective column steps e, er, es, en, e; the chosen word stays in its cell.
+void next_ending(int column);
+// One entry up or down; 1 when the column moved (which drops its choice), 0 at its end.
+int scroll_column_up(int column);
+int scroll_column_down(int column);
+// Chooses the word on line row (0..8) of column: into script_offer cell column - 1 and the
+// plot into project_table cell 2. 0 when it is the chosen word already or no word is there.
+int choose_word(int column, int row);
+// A plot wider than 120 pixels in font 1 makes the studio the author of its script.
+void finish_composing();
+
 // --- film rating ---
 // Rates the production at the start of its shoot: lowers the attributes to what the crew
 // can deliver, writes the rating and the shooting days, pays location and set.
