@@ -47,3 +47,9 @@ protected:
   }
   std::string save, data;
 };
+
+// The k-th of a series of seeds for the game's generator, spread over all 32 bits: nearby
+// small seeds give correlated first draws.
+inline int32_t spread_seed(int k) {
+  return static_cast<int32_t>(static_cast<uint32_t>(k) * 2654435761u);
+}

@@ -1,4 +1,4 @@
-// The archive's information card: the list's length and a film's stars.
+// The archive's information card: the length of the list.
 
 #include "core/state.h"
 #include "office/office.h"

@@ -2,6 +2,38 @@
 // premiere, locations and sets.
 #pragma once
 
+#include <cstdint>
+
+#include "core/state.h"
+#include "gfx/gfx.h"
+
+// --- script offers ---
+// A novel whose film rights an author offers: row r (1..23) is novels[r - 1].
+struct Novel {
+  const char* title;
+  const char* genre;
+  const char* plot;
+  const char* author;
+  int32_t base_price; // DM
+};
+constexpr int novel_count = 23;
+extern const Novel novels[novel_count];
+
+// The author's asking price before the random part, scaled by the studio's money.
+int32_t wealth_price(int32_t base_price);
+// Draws an offer into script_offer cells 0..3 (a novel the studio has not
+// filmed yet) and returns its price, or 0 when the studio could not pay it
+// and the offer is dropped.
+int32_t draw_script_offer();
+// The studio buys the offered script: title, genre, author, plot and price
+// go into the production and the project, and the price is paid.
+void buy_script(int32_t price);
+
+// The music track that goes with a genre name, and with a costume group name.
+int genre_track(const char* genre);
+int costume_track(const char* group);
+
+// --- script composer ---
 // The composer's word lists, each ended by an empty text.
 extern const char* adjectives[];
 extern const char* nouns[];
@@ -11,9 +43,65 @@ extern int nouns_count;
 extern int verbs_count;
 void sort_word_lists();
 
-// The music track 12..27 of a genre name.
-int genre_track(const char* genre);
-
 // The wrap-up after the last shooting day: files the film, pays the remaining bills
 // and shows the cost statement. Called by the midnight bookkeeping.
 void wrap_up_production();
+
+// The author of a script the studio wrote itself.
+inline constexpr const char* own_script_author = "selbstverfaßt"_dos;
+
+constexpr int composer_column_count = 5; // adjective, noun, verb, adjective, noun
+constexpr int composer_lines = 9;        // entries of a column in view
+// A word column of the composer, as the screen shows it.
+struct Composer_column {
+  const char* const* words; // its sorted list
+  int count;                // words + 1
+  const char* ending;       // appended to every word: "e", "er", "es", "en"; "" for nouns, verbs
+  int top;                  // the entry in the first line (entries count from 1)
+  int chosen;               // the entry chosen since the column last moved; 0 = none
+};
+extern Composer_column composer_columns[composer_column_count + 1]; // 1..5
+
+// Every column at its first entry with nothing chosen and the ending "e". Without a
+// script of its own the studio starts a fresh plot: the five words and the plot are emptied.
+void open_composer();
+// Entry (from 1) of column with the column's ending into out (cell_size bytes); "" past the list.
+void composer_word(int column, int entry, char* out);
+// The ending of an adjective column steps e, er, es, en, e; the chosen word stays in its cell.
+void next_ending(int column);
+// One entry up or down; 1 when the column moved (which drops its choice), 0 at its end.
+int scroll_column_up(int column);
+int scroll_column_down(int column);
+// Chooses the word on line row (0..8) of column: into script_offer cell column - 1 and the
+// plot into project_table cell 2. 0 when it is the chosen word already or no word is there.
+int choose_word(int column, int row);
+// A plot wider than 120 pixels in font 1 makes the studio the author of its script.
+void finish_composing();
+
+// --- film rating ---
+// Rates the production at the start of its shoot: lowers the attributes to what the crew
+// can deliver, writes the rating and the shooting days, pays location and set.
+void rate_production();
+// Its parts. The points of the ten attributes (0..9) after they worked against each
+// other and were weighted by the genre:
+int32_t attribute_points(const char* genre, const int32_t attributes[attribute_count]);
+int32_t novel_points();                   // a bought script's price buys up to 30; composed 0
+int32_t location_and_set_points();        // -10..25
+int32_t rating_from_total(int32_t total); // 3/4 of half the total, up to 1/4 more; 0..100
+int32_t shooting_days();                  // 50 or more
+
+// --- locations and sets ---
+// An entry of the location or set catalogue; entry 0 is none (no name, price 0).
+struct Scenery {
+  const char* name;
+  int32_t price; // DM
+  const char* picture;
+};
+constexpr int location_count = 21;
+constexpr int set_count = 58;
+extern const Scenery location_catalogue[location_count];
+extern const Scenery set_catalogue[set_count];
+// The chosen location (set) becomes the next entry of its catalogue; after the last, and
+// from a name the catalogue lacks, it becomes none.
+void next_location();
+void next_set();
