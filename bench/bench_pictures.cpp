@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/core.h"
-#include "core/state.h"
+#include "state/state.h"
 #include "gfx/gfx.h"
 #include "platform/platform.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/state.h"
+#include "state/state.h"
 #include "mkdata.h" // the PCX writer belongs to the data builder
 #include "support.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/state.h"
+#include "state/state.h"
 #include "platform/backend.h"
 #include "support.h"
 

@@ -1,8 +1,10 @@
-// The game core: start-up and shutdown, save games.
+// The game core: start-up and shutdown, new game, the hub, save games, the end.
 #pragma once
 
-#include "core/state.h"
+#include "state/state.h"
 
+// The game state, picture stack and text helpers back to their start-up values.
+void reset_game_state();
 // A headless machine without a script, with a fresh game state, pages and
 // picture memory: for tests, benchmarks and fuzz targets.
 void open_headless_game(const char* data_dir);

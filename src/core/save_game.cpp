@@ -31,7 +31,7 @@ void write_state(int handle) {
   write_field(handle, month_name);
   for (int32_t* v : money_numbers)
     write_number(handle, *v);
-  for (int k = 1; k <= 5; ++k) {
+  for (int k = first_show_slot; k <= last_show_slot; ++k) {
     write_number(handle, slot_takings[k]);
     write_number(handle, slot_costs[k]);
   }
@@ -50,7 +50,7 @@ int read_state(int handle) {
   read_field(handle, month_name, sizeof month_name);
   for (int32_t* v : money_numbers)
     read_number(handle, v);
-  for (int k = 1; k <= 5; ++k) {
+  for (int k = first_show_slot; k <= last_show_slot; ++k) {
     read_number(handle, &slot_takings[k]);
     read_number(handle, &slot_costs[k]);
   }

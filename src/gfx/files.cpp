@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "core/state.h"
+#include "state/state.h"
 #include "gfx/gfx.h"
 #include "platform/platform.h"
 

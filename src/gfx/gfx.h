@@ -54,10 +54,7 @@ int read_number(int handle, int32_t* value);
 int write_text(int handle, const char* text);
 int write_field(int handle, const char* text); // the text with field breaks replaced, then ','
 
-// --- text helpers ---
-// Copies a text into a buffer of capacity bytes, cut to fit and always terminated.
-void copy_text(char* to, size_t capacity, const char* from);
-int32_t text_to_int(const char* text);
+// --- text helpers (text_to_int and copy_text are the state's: state/state.h) ---
 int text_equal(const char* a, const char* b);
 int text_prefix_equal(const char* a, const char* b, int n);
 int text_after(const char* a, const char* b);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "gfx/gfx.h"
+#include "state/state.h"
 
 namespace {
 void text_in(const char* text, int x, int y, int colour) {

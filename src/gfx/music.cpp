@@ -1,5 +1,5 @@
 // The game's side of the music: the track table, play_track and the F1 and F2 toggles.
-#include "core/state.h"
+#include "state/state.h"
 #include "gfx/gfx.h"
 #include "platform/platform.h"
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/state.h"
+#include "state/state.h"
 #include "gfx/gfx.h"
 #include "platform/platform.h"
 

@@ -14,7 +14,7 @@
 #include <bit>
 #include <cstring>
 
-#include "core/state.h"
+#include "state/state.h"
 #include "gfx/gfx.h"
 #include "platform/platform.h"
 

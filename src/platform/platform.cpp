@@ -12,7 +12,7 @@
 #include "platform/platform.h"
 
 uint8_t video_memory[screen_width * screen_height];
-uint8_t colour_table[768];
+uint8_t colour_table[palette_bytes];
 
 namespace {
 

@@ -9,6 +9,8 @@
 
 constexpr int screen_width = 640;
 constexpr int screen_height = 480;
+constexpr int colour_entries = 256;
+constexpr size_t palette_bytes = 3 * colour_entries; // red, green, blue of every entry, 6-bit
 
 // --- host options (the game itself has no command line) ---
 struct Host_options {
@@ -36,7 +38,7 @@ void wait_vertical_retrace(); // waits for the next 70 Hz beat
 
 // --- monitor: video memory and the colour table (6-bit DAC) ---
 extern uint8_t video_memory[screen_width * screen_height];
-extern uint8_t colour_table[768];
+extern uint8_t colour_table[palette_bytes];
 void monitor_graphics_mode(); // the window appears
 void monitor_text_mode();     // the window closes
 

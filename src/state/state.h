@@ -1,5 +1,6 @@
 // The game state: every table, scalar, text and buffer of a running game,
 // grouped like a ledger. Numbers live in 80-byte text cells as decimal text.
+// Data only: the layer below the presentation, above the platform.
 #pragma once
 
 #include <cstddef>
@@ -214,6 +215,12 @@ void write_cell(char* cell, const char* text);
 void write_cell(char* cell, int32_t value);
 int32_t cell_number(const char* cell); // text_to_int of the cell
 
+// Every decimal digit of the text in order, negative if a '-' occurs anywhere;
+// a text without digits reads 0.
+int32_t text_to_int(const char* text);
+// Copies a text into a buffer of capacity bytes, cut to fit and always terminated.
+void copy_text(char* to, size_t capacity, const char* from);
+
 // --- scalars ---
 extern int32_t money;              // cash in DM
 extern int32_t points;             // score points
@@ -237,8 +244,8 @@ extern int32_t show_daily_stats;   // 1 = the daily statistics screen at midnigh
 extern int32_t show_weekly_charts; // 1 = the weekly charts screen (not saved)
 extern int32_t game_over;          // set by end_of_game; the hub loop then ends (not saved)
 extern int32_t staff_weeks_elapsed; // weekly runs since the agent refreshed staff (not saved)
-extern int32_t slot_takings[6];     // ticket takings of show slot 1..5 today
-extern int32_t slot_costs[6];       // running costs of show slot 1..5 today
+extern int32_t slot_takings[last_show_slot + 1]; // ticket takings of show slot 1..5 today
+extern int32_t slot_costs[last_show_slot + 1];   // running costs of show slot 1..5 today
 
 // --- text variables ---
 extern char studio_name[80];   // the player's studio
@@ -271,6 +278,8 @@ void release_memory();
 void carve_cell_pool();
 // The initial game state of a new game (scalars and calendar texts).
 void set_start_values();
-// Everything back to the start-up values, for tests: buffers reserved,
-// tables carved and empty, scalars, texts, paths, seed and picture stack reset.
-void reset_game_state();
+// The state back to its start-up values: buffers reserved when missing and
+// cleared, tables carved and empty, scalars, texts, paths, picture_top at the
+// start of picture memory, the spare-cell count 0. (reset_game_state in the
+// core resets this and every module above it.)
+void reset_state();
