@@ -3,6 +3,7 @@
 
 #include "core/core.h"
 #include "gfx/gfx.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -81,8 +82,8 @@ int load_game(int slot) {
   return result;
 }
 
-int dump_game_state_file(const char* host_path) {
-  const int handle = create_host_file(host_path);
+int dump_game_state_file(const char* path) {
+  const int handle = create_file(path);
   if (handle < 0)
     return 0;
   write_state(handle);

@@ -37,17 +37,11 @@ template <Utf8_text S> consteval const char* operator""_dos() {
   return dos_text_storage<S>.bytes;
 }
 
-// --- files ---
+// --- files (the file calls themselves are the platform's: open_file, close_file, ...) ---
 constexpr size_t max_file_size = 3000000;
-// Host path of a game path (prefix + name): "DATA\" becomes the data
-// directory, '\' becomes '/', and a missing name is matched without regard
-// to case. Returns 0 when the result would not fit.
-int host_path(const char* prefix, const char* name, char* out, size_t capacity);
-int open_data_file(const char* name);
-int open_game_file(const char* name);
-int create_game_file(const char* name); // written to a temporary file ...
-int create_host_file(const char* path); // (the same for a host path)
-int close_file(int handle);             // ... which closing puts in place; 1 ok, 0 failed
+int open_data_file(const char* name);   // data_path + name for reading; the reader starts afresh
+int open_game_file(const char* name);   // save_path + name, else data_path + name
+int create_game_file(const char* name); // save_path + name, in place when closed complete
 int load_file(const char* name, uint8_t* buffer, size_t capacity); // 1 read, 0 missing or too large
 int read_field(int handle, char* buffer, size_t capacity = 80);
 int read_number(int handle, int32_t* value);

@@ -5,8 +5,6 @@
 // its palette and (for slot pictures) the file's bytes all fit where they go,
 // and its pixel data holds every pixel. Anything else is refused with 0 and
 // leaves the page, the slots and picture_top as they were.
-#include <unistd.h>
-
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -14,9 +12,9 @@
 #include <bit>
 #include <cstring>
 
-#include "state/state.h"
 #include "gfx/gfx.h"
 #include "platform/platform.h"
+#include "state/state.h"
 
 Picture_slot picture_table[12];
 int picture_count = 1;
@@ -24,7 +22,7 @@ int picture_count = 1;
 namespace {
 
 constexpr size_t header_size = 128;
-constexpr size_t palette_size = 768;
+constexpr size_t palette_size = palette_bytes;
 constexpr int last_slot = 11;
 
 struct Pcx_format {
@@ -235,20 +233,6 @@ int place_picture(const Pcx_format& f, const uint8_t* data, size_t size, int tar
   return 1;
 }
 
-// Reads up to capacity bytes; how many were read, or -1 on a read error.
-long read_bytes(int handle, uint8_t* buffer, size_t capacity) {
-  size_t total = 0;
-  while (total < capacity) {
-    const ssize_t n = ::read(handle, buffer + total, capacity - total);
-    if (n < 0)
-      return -1;
-    if (n == 0)
-      break;
-    total += size_t(n);
-  }
-  return long(total);
-}
-
 // The rest of an open file into scratch space: for slot pictures above the
 // room their pixels and palette will take, else at picture_top. -1 when it
 // does not fit.
@@ -264,11 +248,9 @@ long read_rest(int handle, const Pcx_format& f, int target, const uint8_t** data
   if (room > max_file_size)
     room = max_file_size;
   uint8_t* scratch = picture_top + skip;
-  const long n = read_bytes(handle, scratch, room);
-  uint8_t probe;
-  if (n < 0 || (size_t(n) == room && read_bytes(handle, &probe, 1) != 0))
-    return -1;
-  *data = scratch;
+  const long n = read_whole(handle, scratch, room);
+  if (n >= 0)
+    *data = scratch;
   return n;
 }
 

@@ -61,6 +61,24 @@ int key_waiting();
 uint16_t take_key();
 void push_key(uint16_t code); // the backends' input side
 
+// --- files: DOS names ("\" separators, any case) on the host's file system ---
+constexpr size_t max_dos_path = 255; // prefix and name together
+// The host path of prefix + name: "DATA\" becomes the data directory, '\'
+// becomes '/', and a name missing exactly is matched without regard to case.
+// 1, or 0 when the result would not fit.
+int host_path(const char* prefix, const char* name, char* out, size_t capacity);
+int open_file(const char* path); // for reading; a handle, or -1
+// Up to capacity bytes (fewer only at the end of the file); -1 on a read error.
+long read_bytes(int handle, uint8_t* buffer, size_t capacity);
+// The rest of the file; -1 on a read error or when it holds more than capacity.
+long read_whole(int handle, uint8_t* buffer, size_t capacity);
+// Creates path empty for writing: the bytes go to path.tmp, which close_file
+// renames over path only when every write succeeded and reached the disk.
+int create_file(const char* path); // a handle, or -1
+long write_bytes(int handle, const char* bytes, size_t count); // bytes written
+int close_file(int handle); // 1 closed, 0 failed (a created file then leaves the old one)
+void close_pending_files(); // created files not yet closed are dropped
+
 // --- console ---
 void console_write(const char* text);
 // 1 a number was read into *value, 0 the line was not a number (discarded),
