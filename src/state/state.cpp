@@ -17,7 +17,7 @@ int32_t money, points, hour, day, month, year, hour_length, difficulty, difficul
 int32_t slot_takings[last_show_slot + 1], slot_costs[last_show_slot + 1];
 
 char studio_name[80], weekday_name[20], month_name[20], data_path[100], save_path[100],
-    scratch_text[400], text_buffer[256];
+    scratch_text[400];
 
 char* cell_pool;
 uint8_t *picture_memory, *picture_top, *film_wall, *page1_pixels, *page2_pixels, *page1_palette,
@@ -182,7 +182,6 @@ void reset_state() {
   std::memset(page2_palette, 0, palette_bytes);
   studio_name[0] = 0;
   scratch_text[0] = 0;
-  text_buffer[0] = 0;
   std::snprintf(data_path, sizeof data_path, "DATA\\");
   save_path[0] = 0;
   std::memset(slot_takings, 0, sizeof slot_takings);

@@ -254,7 +254,6 @@ extern char month_name[20];    // "Januar" .. "Dezember"
 extern char data_path[100];    // prefix of the data files, "DATA\" or the save directory
 extern char save_path[100];    // prefix of the player's files
 extern char scratch_text[400]; // path and name entry, show result text
-extern char text_buffer[256];  // formatting buffer for drawn texts and written lines
 
 // --- buffers reserved at start-up ---
 constexpr size_t picture_memory_size = 600000;
