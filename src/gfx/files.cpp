@@ -58,8 +58,7 @@ int read_field(int handle, char* buffer, size_t capacity) {
   if (capacity > 0)
     buffer[0] = 0;
   if (!reader_loaded) {
-    const size_t space =
-        picture_memory != nullptr ? picture_memory_size - size_t(picture_top - picture_memory) : 0;
+    const size_t space = free_picture_memory();
     const long n = space > 0 ? read_whole(handle, picture_top, space - 1) : -1;
     if (n < 0) {
       reader_refused = 1;

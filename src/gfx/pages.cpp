@@ -184,8 +184,7 @@ void save_area(int x, int y, int w, int h) {
   free_picture(0);
   const Rect r = clip(x, y, w, h);
   const size_t bytes = size_t(r.w) * size_t(r.h);
-  if (picture_memory == nullptr ||
-      bytes > picture_memory_size - size_t(picture_top - picture_memory))
+  if (bytes > free_picture_memory())
     return; // does not fit: nothing saved, restore_area then does nothing
   Picture_slot& s = picture_table[0];
   s = Picture_slot{picture_top, r.x, r.y, r.w, r.h};

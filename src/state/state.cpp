@@ -97,6 +97,12 @@ void copy_text(char* to, size_t capacity, const char* from) {
   to[n] = 0;
 }
 
+size_t free_picture_memory() {
+  if (picture_memory == nullptr)
+    return 0;
+  return picture_memory_size - size_t(picture_top - picture_memory);
+}
+
 const char* reserve_buffers() {
   cell_pool = static_cast<char*>(reserve_memory(size_t{cell_pool_cells} * cell_size));
   picture_memory = static_cast<uint8_t*>(reserve_memory(picture_memory_size));

@@ -267,6 +267,7 @@ extern uint8_t* page1_pixels;
 extern uint8_t* page2_pixels;
 extern uint8_t* page1_palette;
 extern uint8_t* page2_palette;
+size_t free_picture_memory(); // bytes above picture_top; 0 before the buffers are reserved
 
 // Requests the seven blocks in order; returns the message of the first that
 // failed (checked in the order film wall, pages, picture memory, cell pool),
