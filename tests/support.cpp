@@ -11,10 +11,6 @@
 
 void prepare_machine() {
   open_headless_game(FILMFABRIK_DATA_DIR);
-  reset_music();
-  reset_input();
-  std::memset(video_memory, 0, sizeof video_memory);
-  std::memset(colour_table, 0, sizeof colour_table);
 }
 
 std::string make_temp_dir(const std::string& name) {

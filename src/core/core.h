@@ -3,10 +3,14 @@
 
 #include "state/state.h"
 
-// The game state, picture stack and text helpers back to their start-up values.
+// The game state and every module's state (pages, pictures, input, music,
+// text helpers, the hub and the new-game dialogue) back to their start-up
+// values: start-up and tests begin here.
 void reset_game_state();
-// A headless machine without a script, with a fresh game state, pages and
-// picture memory: for tests, benchmarks and fuzz targets.
+void reset_hub();
+void reset_new_game();
+// A headless machine without a script, after reset_game_state: for tests,
+// benchmarks and fuzz targets.
 void open_headless_game(const char* data_dir);
 
 // The program: start-up, the game, shutdown. Returns the exit status.

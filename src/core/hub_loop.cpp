@@ -161,6 +161,10 @@ void hub_loop() {
   }
 }
 
+void reset_hub() {
+  hour_start = 0;
+}
+
 void next_month() {
   if (month == 13) {
     month = 1;

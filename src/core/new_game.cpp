@@ -122,6 +122,10 @@ void choose_difficulty() {
 
 } // namespace
 
+void reset_new_game() {
+  field_colour = frame_colour_a = frame_colour_b = 0;
+}
+
 void new_game() {
   select_page(2);
   load_button_set("NAME.ABK");

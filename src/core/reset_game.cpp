@@ -1,13 +1,18 @@
-// The game state and the presentation layer's picture stack and helpers back
-// to their start-up values, for tests.
+// One reset for start-up and tests: the game state and the state every
+// module keeps at file level, all back to their start-up values.
 #include "core/core.h"
 #include "gfx/gfx.h"
 #include "platform/platform.h"
 
 void reset_game_state() {
   reset_state();
+  set_up_pages();
   reset_pictures();
+  reset_input();
+  reset_music();
   reset_text_helpers();
+  reset_hub();
+  reset_new_game();
 }
 
 void open_headless_game(const char* data_dir) {
@@ -16,5 +21,4 @@ void open_headless_game(const char* data_dir) {
   options.data_dir = data_dir;
   platform_open(options);
   reset_game_state();
-  set_up_pages();
 }

@@ -83,5 +83,6 @@ int32_t random(int32_t n) {
 
 void reset_text_helpers() {
   random_seed = 3785421;
+  upper_case_buffer[0] = 0;
   reset_field_reader();
 }

@@ -117,6 +117,9 @@ int platform_open(const Host_options& options) {
   key_head = key_count = 0;
   mouse_callback = nullptr;
   driver_x = driver_y = driver_buttons = 0;
+  std::memset(video_memory, 0, sizeof video_memory); // a fresh machine's monitor is black
+  std::memset(colour_table, 0, sizeof colour_table);
+  close_pending_files();
   return options.headless ? headless_open(options.script) : window_open(options);
 }
 
