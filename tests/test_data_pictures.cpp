@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "state/state.h"
 #include "mkdata.h" // the PCX writer belongs to the data builder
+#include "state/state.h"
 #include "support.h"
 
 namespace {

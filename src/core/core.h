@@ -36,6 +36,6 @@ void draw_film_wall();
 void end_of_game(int end_reason);
 int32_t final_score(int32_t score); // points scaled by the difficulty
 
-int save_game(int slot);                         // 1 written, 0 the file could not be written
-int load_game(int slot);                         // 1 read, 0 the file could not be opened
+int save_game(int slot);                    // 1 written, 0 the file could not be written
+int load_game(int slot);                    // 1 read, 0 the file could not be opened
 int dump_game_state_file(const char* path); // the save fields, to a host path

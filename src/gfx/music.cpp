@@ -1,7 +1,7 @@
 // The game's side of the music: the track table, play_track and the F1 and F2 toggles.
-#include "state/state.h"
 #include "gfx/gfx.h"
 #include "platform/platform.h"
+#include "state/state.h"
 
 int sound_enabled = 0;
 int sound_port = 0;

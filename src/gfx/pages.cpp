@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "state/state.h"
 #include "gfx/gfx.h"
 #include "platform/platform.h"
+#include "state/state.h"
 
 Page page1, page2;
 Page* draw_page = &page1;

@@ -74,7 +74,7 @@ long read_bytes(int handle, uint8_t* buffer, size_t capacity);
 long read_whole(int handle, uint8_t* buffer, size_t capacity);
 // Creates path empty for writing: the bytes go to path.tmp, which close_file
 // renames over path only when every write succeeded and reached the disk.
-int create_file(const char* path); // a handle, or -1
+int create_file(const char* path);                             // a handle, or -1
 long write_bytes(int handle, const char* bytes, size_t count); // bytes written
 int close_file(int handle); // 1 closed, 0 failed (a created file then leaves the old one)
 void close_pending_files(); // created files not yet closed are dropped
