@@ -9,7 +9,26 @@
 #include <fstream>
 #include <sstream>
 
+namespace {
+
+// Tests without the machine's fixture are checked when the program ends.
+class Spare_cell_check : public ::testing::Environment {
+  void TearDown() override {
+    expect_no_spare_cell_reads();
+  }
+};
+const ::testing::Environment* const spare_cell_check =
+    ::testing::AddGlobalTestEnvironment(new Spare_cell_check);
+
+} // namespace
+
+void expect_no_spare_cell_reads() {
+  EXPECT_EQ(spare_cell_reads, 0) << "a cell outside its table was read";
+  spare_cell_reads = 0;
+}
+
 void prepare_machine() {
+  expect_no_spare_cell_reads();
   open_headless_game(FILMFABRIK_DATA_DIR);
 }
 

@@ -139,6 +139,9 @@ TEST_F(GameState, AnIndexOutsideATableReachesAHarmlessEmptyCell) {
   }
   for (int i = 0; i < cell_pool_cells; ++i)
     ASSERT_STREQ(cell_pool + size_t(i) * cell_size, "voll") << i;
+  // Every one of those reads was counted; they were made on purpose.
+  EXPECT_EQ(spare_cell_reads, int(2 * std::size(outside)));
+  spare_cell_reads = 0;
 }
 
 TEST_F(GameState, ResetGameStateRestoresTheStartValues) {
