@@ -202,3 +202,29 @@ void draw_number_right(const char* number, int x_right, int y, int shadow, int c
 void draw_bevel(int x1, int y1, int x2, int y2, int colour_a, int colour_b);
 // value with a point before every group of three digits: 1234567 -> "1.234.567"
 void format_thousands(int32_t value, char* out, size_t capacity);
+
+// --- zones and buttons: how a screen answers clicks ---
+// A hot zone with exclusive bounds, written as the screens give them:
+// "50 < x < 93 and 228 < y < 350" is {50, 228, 93, 350}, the pixels x 51..92,
+// y 229..349. A screen's button picture stands at (left, top) and covers
+// right - left by bottom - top pixels.
+struct Zone {
+  int left, top, right, bottom;
+};
+constexpr int zone_contains(const Zone& z, int x, int y) {
+  return z.left < x && x < z.right && z.top < y && y < z.bottom ? 1 : 0;
+}
+// The index of the first zone of the table that holds the point, or -1.
+template <size_t N> constexpr int zone_at(const Zone (&zones)[N], int x, int y) {
+  for (size_t i = 0; i < N; ++i)
+    if (zone_contains(zones[i], x, y))
+      return static_cast<int>(i);
+  return -1;
+}
+// A rectangle named by two corners, both included, as fill_rect takes it.
+struct Box {
+  int x1, y1, x2, y2;
+};
+// The pressed look of a button: the area of its zone is saved, the pressed
+// picture of slot drawn there, held for ticks, and the area restored.
+void press_button(const Zone& zone, int slot, int ticks);

@@ -257,7 +257,9 @@ extern char scratch_text[400]; // path and name entry, show result text
 
 // --- buffers reserved at start-up ---
 constexpr size_t picture_memory_size = 600000;
-constexpr size_t film_wall_size = 41496; // 456 x 91 pixels of the hub picture
+constexpr int film_wall_width = 456; // the hub picture's film wall (placed by core/hub_layout.h)
+constexpr int film_wall_height = 91;
+constexpr size_t film_wall_size = size_t{film_wall_width} * film_wall_height;
 constexpr size_t page_pixels_size = 640 * 480;
 extern char* cell_pool;         // 3030 cells of 80 bytes
 extern uint8_t* picture_memory; // pictures stacked from the start, scratch above
