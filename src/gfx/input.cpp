@@ -46,9 +46,9 @@ void mouse_callback(int buttons, int x, int y) {
 
 void poll_input(int force) {
   last_key = read_key();
-  if ((last_key >> 8) == 0x3B)
+  if (scan_code(last_key) == scan_code(key_f1))
     toggle_title_music();
-  if ((last_key >> 8) == 0x3C)
+  if (scan_code(last_key) == scan_code(key_f2))
     toggle_music();
   if (force == 0 && mouse_x == cursor_x && mouse_y == cursor_y) {
     idle(); // nothing moved: this is a waiting loop's pause

@@ -57,6 +57,11 @@ constexpr uint16_t key_backspace = 0x0E08;
 constexpr uint16_t key_enter = 0x1C0D;
 constexpr uint16_t key_escape = 0x011B;
 constexpr uint16_t key_space = 0x3920;
+constexpr int scan_code(uint16_t key) {
+  return key >> 8;
+}
+constexpr int char_backspace = key_backspace & 0xFF; // the character bytes the screens read
+constexpr int char_enter = key_enter & 0xFF;
 int key_waiting();
 uint16_t take_key();
 void push_key(uint16_t code); // the backends' input side
