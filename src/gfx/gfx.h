@@ -176,6 +176,7 @@ extern int mouse_x, mouse_y; // screen pixels, written by the callback
 extern int mouse_buttons;    // bit 0 left, bit 1 right
 extern int click_x, click_y; // the last accepted click; 0, 0 after a right click
 extern uint16_t last_key;    // key taken by the latest poll_input, 0 for none
+constexpr int cursor_width = 10, cursor_height = 16; // the cursor image, hot spot top left
 extern int cursor_x, cursor_y, previous_cursor_x, previous_cursor_y;
 void mouse_callback(int buttons, int x, int y);
 void poll_input(int force);

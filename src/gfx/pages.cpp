@@ -231,7 +231,8 @@ void scroll_area(int index) {
 
 void update_screen(const uint8_t* pixels, int x, int y, int w, int h) {
   copy_to_video(pixels, x, y, w, h);
-  if (cursor_x + 10 > x && x + w > cursor_x && cursor_y + 16 > y && y + h > cursor_y)
+  if (cursor_x + cursor_width > x && x + w > cursor_x && cursor_y + cursor_height > y &&
+      y + h > cursor_y)
     poll_input(1);
 }
 
