@@ -20,8 +20,8 @@ const char* const track_files[28] = {
 };
 
 namespace {
-bool title_track(int n) {
-  return n == 0 || n == 1;
+int title_track(int n) {
+  return n == 0 || n == 1 ? 1 : 0;
 }
 
 void stop_music() {

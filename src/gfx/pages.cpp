@@ -38,7 +38,7 @@ void plot(int x, int y) {
     draw_page->pixels[y * screen_width + x] = static_cast<uint8_t>(draw_page->colour);
 }
 
-void draw_slot(int x, int y, int slot, bool masked) {
+void draw_slot(int x, int y, int slot, int masked) {
   if (slot < 0 || slot > 11 || picture_table[slot].data == nullptr)
     return;
   const Picture_slot& p = picture_table[slot];
@@ -173,11 +173,11 @@ void clear_page(int colour) {
 }
 
 void draw_picture(int x, int y, int slot) {
-  draw_slot(x, y, slot, true);
+  draw_slot(x, y, slot, 1);
 }
 
 void draw_picture_opaque(int x, int y, int slot) {
-  draw_slot(x, y, slot, false);
+  draw_slot(x, y, slot, 0);
 }
 
 void save_area(int x, int y, int w, int h) {

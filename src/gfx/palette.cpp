@@ -21,10 +21,10 @@ const uint8_t* shown_palette() {
 }
 
 // Keeps first..first+count-1 inside the 256 entries.
-bool clamp_range(int* first, int* count) {
+int clamp_range(int* first, int* count) {
   *first = std::clamp(*first, 0, colour_entries);
   *count = std::clamp(*count, 0, colour_entries - *first);
-  return *count > 0;
+  return *count > 0 ? 1 : 0;
 }
 
 } // namespace
