@@ -73,6 +73,7 @@ const char* upper_case(const char* text) {
 }
 
 int32_t random(int32_t n) {
+  // 32-bit two's-complement arithmetic: the sum and the doubling wrap modulo 2^32.
   uint32_t seed = (uint32_t(random_seed) + 3642633u) * 2u;
   if (int32_t(seed) < 0)
     seed ^= 0x1D872B41u;
