@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,8 @@ void prepare() {
   // a memory file system where there is one: a file is written per input
   const char* base = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
   file_dir = std::string(base) + "/pcx-fuzz-" + std::to_string(::getpid()) + "/";
-  std::system(("mkdir -p " + file_dir).c_str());
+  std::error_code ignored;
+  std::filesystem::create_directories(file_dir, ignored);
   std::atexit([] {
     std::remove((file_dir + "F.PCX").c_str());
     ::rmdir(file_dir.c_str());

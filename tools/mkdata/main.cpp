@@ -1,10 +1,9 @@
 // mkdata DIR                       writes the data directory into DIR
 // mkdata --contact-sheet FILE.png  every picture small on one sheet (data built into a temporary
 // DIR first)
-#include <sys/stat.h>
-
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "mkdata.h"
@@ -17,7 +16,8 @@ int main(int argc, char** argv) {
       return 1;
     const std::string d = std::string(dir) + "/";
     const int ok = write_pictures(d) && write_catalogues(d) && write_contact_sheet(d, argv[2]);
-    std::system(("rm -rf '" + d + "'").c_str());
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
     return ok ? 0 : 1;
   }
   if (argc != 2) {
@@ -27,7 +27,8 @@ int main(int argc, char** argv) {
   std::string dir = argv[1];
   if (dir.back() != '/')
     dir += '/';
-  ::mkdir(dir.c_str(), 0755);
+  std::error_code ignored;
+  std::filesystem::create_directory(dir, ignored);
   const int ok = write_catalogues(dir) && write_pictures(dir) && write_music(dir);
   return ok ? 0 : 1;
 }
