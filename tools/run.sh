@@ -5,8 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake ninja-build g++ clang pkg-config libsdl2-dev libpng-dev libgtest-dev
-          libbenchmark-dev libfreetype-dev libcairo2-dev libimagequant-dev xvfb xauth
+packages=(cmake ninja-build g++ clang clang-format clang-tidy pkg-config libsdl2-dev libpng-dev
+          libgtest-dev libbenchmark-dev libfreetype-dev libcairo2-dev libimagequant-dev xvfb xauth
           libfluidsynth-dev opl3-soundfont fluid-soundfont-gm)
 
 install_missing() {
@@ -29,11 +29,41 @@ build_game() {
 }
 
 run_tests() {
-  run_fuzz_targets
+  check_format
   cmake -G Ninja -B build-san -S . -DCMAKE_BUILD_TYPE=Debug -DFILMFABRIK_SANITIZE=ON >/dev/null
   ninja -C build-san
+  check_lint
+  check_fonts
+  run_fuzz_targets
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-san --output-on-failure -j2
+}
+
+# Every tracked C++ file is formatted as .clang-format says.
+check_format() {
+  echo "checking the format"
+  git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
+}
+
+# clang-tidy over src/ with the sanitizer build's compile commands; any warning fails.
+check_lint() {
+  echo "checking src/ with clang-tidy"
+  git ls-files -z 'src/*.cpp' | xargs -0 -n 4 -P 2 clang-tidy -p build-san --quiet 2>/dev/null
+}
+
+# src/gfx/font_data.cpp is what tools/fontconv makes of the glyph designs.
+check_fonts() {
+  echo "checking the font table against tools/fontconv/font*.txt"
+  ninja -C build-san fontconv >/dev/null
+  local generated
+  generated=$(mktemp)
+  build-san/fontconv build tools/fontconv "$generated" >/dev/null
+  if ! cmp -s "$generated" src/gfx/font_data.cpp; then
+    echo "src/gfx/font_data.cpp differs from what tools/fontconv generates" >&2
+    rm -f "$generated"
+    return 1
+  fi
+  rm -f "$generated"
 }
 
 # Every fuzz target, built with clang's libFuzzer, for a fixed number of inputs from its seeds.
