@@ -4,8 +4,8 @@
 #include "state/state.h"
 
 // The game state and every module's state (pages, pictures, input, music,
-// text helpers, the hub and the new-game dialogue) back to their start-up
-// values: start-up and tests begin here.
+// text helpers, the hub, the new-game dialogue, the composer's sorted word
+// lists) back to their start-up values: start-up and tests begin here.
 void reset_game_state();
 void reset_hub();
 void reset_new_game();

@@ -3,6 +3,7 @@
 #include "core/core.h"
 #include "gfx/gfx.h"
 #include "platform/platform.h"
+#include "production/production.h"
 
 void reset_game_state() {
   reset_state();
@@ -13,6 +14,7 @@ void reset_game_state() {
   reset_text_helpers();
   reset_hub();
   reset_new_game();
+  sort_word_lists(); // the composer's words, in the order its lists show them
 }
 
 void open_headless_game(const char* data_dir) {

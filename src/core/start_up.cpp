@@ -4,7 +4,6 @@
 #include "core/core.h"
 #include "gfx/gfx.h"
 #include "platform/platform.h"
-#include "production/production.h"
 
 namespace {
 
@@ -114,7 +113,6 @@ int start_up() {
   set_graphics_mode();
   set_all_colours(0);
 
-  sort_word_lists();
   random_seed += t0;
   set_up_page(1, 0);
   set_up_page(2, 1);
