@@ -78,7 +78,7 @@ void enter_save_directory() {
       scratch_text[length++] = '\\';
       scratch_text[length] = 0;
     }
-    if (length > 99)
+    if (length >= sizeof save_path)
       continue; // longer than a path prefix can hold: asked again
     copy_text(save_path, sizeof save_path, scratch_text);
     copy_text(data_path, sizeof data_path, scratch_text);
