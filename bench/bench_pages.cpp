@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "core/core.h"
-#include "core/state.h"
 #include "gfx/gfx.h"
 #include "platform/backend.h"
 #include "platform/platform.h"
+#include "state/state.h"
 
 namespace {
 

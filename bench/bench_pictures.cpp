@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "core/core.h"
-#include "core/state.h"
 #include "gfx/gfx.h"
 #include "platform/platform.h"
+#include "state/state.h"
 
 namespace {
 

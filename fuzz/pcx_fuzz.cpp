@@ -2,41 +2,14 @@
 // same bytes as a file through the file loaders, the raw decoder, and the
 // compaction of picture memory afterwards. Nothing may read or write outside
 // its buffers, and a refusal must leave picture memory as it was.
-#include <unistd.h>
-
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <string>
 #include <vector>
 
-#include "core/core.h"
-#include "core/state.h"
-#include "gfx/gfx.h"
-#include "platform/platform.h"
+#include "fuzz_support.h"
 
 namespace {
 
 std::string file_dir;
-
-void prepare() {
-  open_headless_game(nullptr);
-  // a memory file system where there is one: a file is written per input
-  const char* base = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
-  file_dir = std::string(base) + "/pcx-fuzz-" + std::to_string(::getpid()) + "/";
-  std::system(("mkdir -p " + file_dir).c_str());
-  std::atexit([] {
-    std::remove((file_dir + "F.PCX").c_str());
-    ::rmdir(file_dir.c_str());
-  });
-}
-
-void check(bool ok, const char* what) {
-  if (!ok) {
-    std::fprintf(stderr, "broken: %s\n", what);
-    std::abort();
-  }
-}
 
 // Loads one slot picture and checks the bookkeeping of both outcomes.
 void load_slot(int (*load)(const uint8_t*, size_t), const uint8_t* data, size_t size) {
@@ -45,7 +18,7 @@ void load_slot(int (*load)(const uint8_t*, size_t), const uint8_t* data, size_t 
   if (load(data, size) == 1) {
     const Picture_slot& s = picture_table[count];
     check(picture_count == count + 1 && s.data == top, "slot bookkeeping");
-    check(picture_top == top + size_t(s.width) * size_t(s.height) + 768, "slot size");
+    check(picture_top == top + size_t(s.width) * size_t(s.height) + palette_bytes, "slot size");
     check(picture_top <= picture_memory + picture_memory_size, "picture memory overrun");
   } else {
     check(picture_top == top && picture_count == count, "refusal changed picture memory");
@@ -64,7 +37,7 @@ int slot_from_file(const uint8_t*, size_t) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (cell_pool == nullptr)
-    prepare();
+    file_dir = prepare_fuzz_machine("pcx");
   reset_pictures();
   select_page(1);
   shown_page = &page2; // no fades: they only pace the monitor
@@ -84,10 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   load_slot(slot_from_bytes, data, size);
 
   snprintf(data_path, sizeof data_path, "%s", file_dir.c_str());
-  FILE* f = std::fopen((file_dir + "F.PCX").c_str(), "wb");
-  if (f != nullptr) {
-    std::fwrite(data, 1, size, f);
-    std::fclose(f);
+  if (write_fuzz_file(file_dir + "F.PCX", data, size)) {
     load_pcx_page("F.PCX");
     load_slot(slot_from_file, data, size);
   }

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/state.h"
+#include "state/state.h"
 
 inline void set_cell(const Table& table, int row, int column, const std::string& text) {
   write_cell(table.at(row, column), text.c_str());

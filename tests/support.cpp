@@ -6,15 +6,31 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
+namespace {
+
+// Tests without the machine's fixture are checked when the program ends.
+class Spare_cell_check : public ::testing::Environment {
+  void TearDown() override {
+    expect_no_spare_cell_reads();
+  }
+};
+const ::testing::Environment* const spare_cell_check =
+    ::testing::AddGlobalTestEnvironment(new Spare_cell_check);
+
+} // namespace
+
+void expect_no_spare_cell_reads() {
+  EXPECT_EQ(spare_cell_reads, 0) << "a cell outside its table was read";
+  spare_cell_reads = 0;
+}
+
 void prepare_machine() {
+  expect_no_spare_cell_reads();
   open_headless_game(FILMFABRIK_DATA_DIR);
-  reset_music();
-  reset_input();
-  std::memset(video_memory, 0, sizeof video_memory);
-  std::memset(colour_table, 0, sizeof colour_table);
 }
 
 std::string make_temp_dir(const std::string& name) {
@@ -25,7 +41,9 @@ std::string make_temp_dir(const std::string& name) {
   for (char& c : dir)
     if (c == '\\')
       c = '_';
-  std::system(("rm -rf '" + dir + "' && mkdir -p '" + dir + "'").c_str());
+  std::error_code ignored;
+  std::filesystem::remove_all(dir, ignored);
+  std::filesystem::create_directories(dir, ignored);
   return dir + "/";
 }
 

@@ -10,8 +10,12 @@
 #include "platform/platform.h"
 
 // Opens the headless backend (virtual clock, no script) and resets the whole
-// game state, pages and picture memory included.
+// game state, pages and picture memory included. The scenario before it must
+// have read no cell outside its table.
 void prepare_machine();
+// Fails the test when a cell outside its table was read since the last reset
+// (a wrong row or column reaches the spare cell), then starts counting afresh.
+void expect_no_spare_cell_reads();
 
 // A fresh empty directory under the test's temporary folder, ending in '/'.
 std::string make_temp_dir(const std::string& name);
@@ -33,6 +37,9 @@ class Machine_test : public ::testing::Test {
 protected:
   void SetUp() override {
     prepare_machine();
+  }
+  void TearDown() override {
+    expect_no_spare_cell_reads();
   }
 };
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -439,7 +440,8 @@ TEST(Catalogue_builder, TwoRunsWriteTheSameBytes) {
   EXPECT_GE(names.size(), 26u);
   for (const std::string& name : names)
     EXPECT_EQ(read_host_file(first + "/" + name), read_host_file(second + "/" + name)) << name;
-  std::system(("rm -rf '" + base + "'").c_str());
+  std::error_code ignored;
+  std::filesystem::remove_all(base, ignored);
 }
 
 } // namespace

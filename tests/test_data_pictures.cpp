@@ -6,11 +6,15 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "core/state.h"
+#include <gtest/gtest-spi.h>
+
+#include "core/hub_layout.h"
+#include "core/new_game_layout.h"
 #include "mkdata.h" // the PCX writer belongs to the data builder
 #include "support.h"
 
@@ -124,28 +128,30 @@ TEST_F(DataPictures, InterfacePicturesShareOnePaletteWithTheInterfaceColours) {
 TEST_F(DataPictures, NewGameScreenGivesAVisibleFieldAndFrame) {
   ASSERT_EQ(load_pcx_page("NAME01.PCX"), 1);
   const uint8_t* p = draw_page->pixels;
-  const int picture_a = p[418 * screen_width + 359], picture_b = p[371 * screen_width + 120];
+  const auto at = [p](const Probe& probe) { return p[probe.y * screen_width + probe.x]; };
+  const int picture_a = at(frame_colour_a_probe), picture_b = at(frame_colour_b_probe);
   ASSERT_EQ(load_button_set("NAME.ABK"), 1);
-  const int button_x[3] = {120, 280, 440};
-  for (int i = 0; i < 3; ++i)
-    draw_picture(button_x[i], 371, i + 1);
-  const int field = p[170 * screen_width + 164];
-  const int frame_a = p[418 * screen_width + 359], frame_b = p[371 * screen_width + 120];
+  for (int i = 0; i < new_game_zone_count; ++i)
+    draw_picture(new_game_zones[i].left, new_game_zones[i].top, i + 1);
+  const int field = at(field_colour_probe);
+  const int frame_a = at(frame_colour_a_probe), frame_b = at(frame_colour_b_probe);
   EXPECT_EQ(frame_a, picture_a);
   EXPECT_EQ(frame_b, picture_b);
   EXPECT_NE(frame_a, frame_b);
 
   // The entry field is cleared with its own colour: it must be one colour,
   // and black typing and the white name (black shadow) must read on it.
-  EXPECT_EQ(colours_in(p, 164, 170, 463, 187), std::set<int>{field});
+  const Box& f = entry_field;
+  EXPECT_EQ(colours_in(p, f.x1, f.y1, f.x2, f.y2), std::set<int>{field});
   EXPECT_GE(contrast(draw_page->palette, field, 0), 4.5);
   EXPECT_GE(contrast(draw_page->palette, field, 1), 3.0);
 
   // The selection frame drawn over a button's edge must change almost all of it.
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < new_game_zone_count; ++i) {
     SCOPED_TRACE(i);
     std::vector<uint8_t> before(p, p + screen_width * screen_height);
-    const int x1 = button_x[i], y1 = 371, x2 = x1 + 79, y2 = 418;
+    const Zone& z = new_game_zones[i];
+    const int x1 = z.left, y1 = z.top, x2 = z.right - 1, y2 = z.bottom - 1;
     draw_bevel(x1, y1, x2, y2, frame_a, frame_b);
     int edge = 0, changed = 0;
     for (int y = y1; y <= y2; ++y)
@@ -166,34 +172,50 @@ TEST_F(DataPictures, NewGameScreenGivesAVisibleFieldAndFrame) {
 // and every colour there must stand apart from the text colour.
 struct Writing_place {
   const char* picture;
-  int x1, y1, x2, y2;
+  Box place;
   int text_colour;
   double min_contrast;
 };
 
+// A line of the film wall: its text right of the hall's name, from 10 rows
+// above its baseline to 1 below.
+constexpr Box film_line(int k) {
+  const int baseline = film_line_first_baseline + film_line_step * k;
+  return {film_wall_box.x1 + 52, baseline - 10, film_wall_box.x2, baseline + 1};
+}
+
 const Writing_place writing_places[] = {
-    {"NAME01.PCX", 0, 134, 639, 156, 5, 3.0},    // the prompt (red, black outline)
-    {"CENTER01.PCX", 215, 31, 298, 43, 1, 10.0}, // status boxes
-    {"CENTER01.PCX", 317, 31, 400, 43, 1, 10.0},
-    {"CENTER01.PCX", 419, 31, 502, 43, 1, 10.0},
-    {"CENTER01.PCX", 520, 31, 603, 43, 1, 10.0},
-    {"CENTER01.PCX", 218, 179, 415, 196, 7, 2.0}, // date (blue on the black strip)
-    {"CENTER01.PCX", 162, 209, 217, 221, 7, 2.0}, // hour
-    {"CENTER01.PCX", 162, 204, 218, 206, 6, 3.0}, // the speed rail and its green mark
-    {"CENTER01.PCX", 236, 69, 639, 80, 8, 7.0},   // the five lines of the film wall
-    {"CENTER01.PCX", 236, 88, 639, 99, 8, 7.0},
-    {"CENTER01.PCX", 236, 107, 639, 118, 8, 7.0},
-    {"CENTER01.PCX", 236, 126, 639, 137, 8, 7.0},
-    {"CENTER01.PCX", 236, 145, 639, 156, 8, 7.0},
-    {"ENDE.PCX", 150, 56, 490, 118, 8, 4.5}, // the verdict
-    {"ENDE.PCX", 8, 136, 612, 352, 1, 7.0},  // the high-score list
+    // the prompt (red, black outline)
+    {"NAME01.PCX",
+     {prompt_strip.x1, prompt_strip.y1 + 4, prompt_strip.x2, prompt_strip.y2 - 3},
+     5,
+     3.0},
+    {"CENTER01.PCX", status_boxes[0], 1, 10.0}, // status boxes
+    {"CENTER01.PCX", status_boxes[1], 1, 10.0},
+    {"CENTER01.PCX", status_boxes[2], 1, 10.0},
+    {"CENTER01.PCX", status_boxes[3], 1, 10.0},
+    {"CENTER01.PCX", date_strip, 7, 2.0}, // date (blue on the black strip)
+    {"CENTER01.PCX", hour_box, 7, 2.0},   // hour
+    // the speed rail and its green mark
+    {"CENTER01.PCX",
+     {speed_rail_left, speed_rail_y - 1, speed_rail_right, speed_rail_y + 1},
+     6,
+     3.0},
+    {"CENTER01.PCX", film_line(0), 8, 7.0}, // the five lines of the film wall
+    {"CENTER01.PCX", film_line(1), 8, 7.0},
+    {"CENTER01.PCX", film_line(2), 8, 7.0},
+    {"CENTER01.PCX", film_line(3), 8, 7.0},
+    {"CENTER01.PCX", film_line(4), 8, 7.0},
+    {"ENDE.PCX", {150, 56, 490, 118}, 8, 4.5}, // the verdict
+    {"ENDE.PCX", {8, 136, 612, 352}, 1, 7.0},  // the high-score list
 };
 
 TEST_F(DataPictures, PlacesWhereTheGameWritesAreCalm) {
   for (const Writing_place& w : writing_places) {
-    SCOPED_TRACE(std::string(w.picture) + " " + std::to_string(w.x1) + "," + std::to_string(w.y1));
+    const Box& b = w.place;
+    SCOPED_TRACE(std::string(w.picture) + " " + std::to_string(b.x1) + "," + std::to_string(b.y1));
     ASSERT_EQ(load_pcx_page(w.picture), 1);
-    const std::set<int> found = colours_in(draw_page->pixels, w.x1, w.y1, w.x2, w.y2);
+    const std::set<int> found = colours_in(draw_page->pixels, b.x1, b.y1, b.x2, b.y2);
     EXPECT_LE(found.size(), 3u);
     for (const int colour : found)
       EXPECT_GE(contrast(draw_page->palette, colour, w.text_colour), w.min_contrast) << colour;
@@ -202,12 +224,93 @@ TEST_F(DataPictures, PlacesWhereTheGameWritesAreCalm) {
 
 TEST_F(DataPictures, HubBoxesAreAsBlackAsTheGameFillsThem) {
   ASSERT_EQ(load_pcx_page("CENTER01.PCX"), 1);
-  const int boxes[][4] = {{215, 31, 298, 43}, {317, 31, 400, 43},   {419, 31, 502, 43},
-                          {520, 31, 603, 43}, {218, 179, 415, 196}, {162, 209, 217, 221}};
-  for (const auto& b : boxes)
-    for (const int colour : colours_in(draw_page->pixels, b[0], b[1], b[2], b[3]))
+  const Box boxes[] = {status_boxes[0], status_boxes[1], status_boxes[2],
+                       status_boxes[3], date_strip,      hour_box};
+  for (const Box& b : boxes)
+    for (const int colour : colours_in(draw_page->pixels, b.x1, b.y1, b.x2, b.y2))
       for (int k = 0; k < 3; ++k)
-        EXPECT_EQ(draw_page->palette[3 * colour + k], 0) << b[0] << "," << b[1];
+        EXPECT_EQ(draw_page->palette[3 * colour + k], 0) << b.x1 << "," << b.y1;
+}
+
+// Every zone of a screen lies on a drawn control. The picture, with the
+// screen's button set drawn at its zones' corners (slot i + 1 on zone i) where
+// it has one, must not be a plain fill inside a zone (three colours at least,
+// none over 80 % of it), and three of the zone's four sides must cross the
+// control's outline: a contrast of 2:1 or more between neighbouring pixels
+// within 4 pixels of the side, along at least a third of the side.
+template <size_t N>
+void expect_controls_under_zones(const char* picture, const Zone (&zones)[N],
+                                 const char* button_bank = nullptr) {
+  ASSERT_EQ(load_pcx_page(picture), 1);
+  if (button_bank != nullptr) {
+    ASSERT_EQ(load_button_set(button_bank), 1);
+    for (size_t i = 0; i < N; ++i)
+      draw_picture(zones[i].left, zones[i].top, int(i) + 1);
+    free_pictures();
+  }
+  const uint8_t* p = draw_page->pixels;
+  const uint8_t* palette = draw_page->palette;
+  const auto at = [p](int x, int y) {
+    return p[std::clamp(y, 0, screen_height - 1) * screen_width +
+             std::clamp(x, 0, screen_width - 1)];
+  };
+  constexpr int band = 4;
+  // The share of the side's positions where the line across it, from band
+  // pixels outside to band inside, steps by 2:1 or more.
+  const auto crossed = [&](int from, int to, int across, int step, bool vertical_side) {
+    int hits = 0;
+    for (int along = from; along <= to; ++along) {
+      for (int k = -band + 1; k < band; ++k) {
+        const int a = across + k * step, b = a + step;
+        const int pa = vertical_side ? at(a, along) : at(along, a);
+        const int pb = vertical_side ? at(b, along) : at(along, b);
+        if (contrast(palette, pa, pb) >= 2.0) {
+          ++hits;
+          break;
+        }
+      }
+    }
+    return double(hits) / (to - from + 1);
+  };
+  for (size_t i = 0; i < N; ++i) {
+    const Zone& z = zones[i];
+    const int x1 = z.left + 1, y1 = z.top + 1, x2 = z.right - 1;
+    const int y2 = std::min(z.bottom - 1, screen_height - 1);
+    std::map<int, int> colours;
+    for (int y = y1; y <= y2; ++y)
+      for (int x = x1; x <= x2; ++x)
+        ++colours[at(x, y)];
+    int most = 0;
+    for (const auto& c : colours)
+      most = std::max(most, c.second);
+    const double sides[4] = {crossed(y1, y2, z.left, 1, true), crossed(y1, y2, z.right, -1, true),
+                             crossed(x1, x2, z.top, 1, false),
+                             crossed(x1, x2, z.bottom, -1, false)};
+    const int framed = int(std::count_if(sides, sides + 4, [](double s) { return s >= 1.0 / 3; }));
+    const bool plain = colours.size() < 3 || most * 5 > (x2 - x1 + 1) * (y2 - y1 + 1) * 4;
+    EXPECT_TRUE(!plain && framed >= 3)
+        << picture << ": no drawn control under zone " << i << " (" << z.left << ", " << z.top
+        << ", " << z.right << ", " << z.bottom << "): " << colours.size() << " colours, sides "
+        << sides[0] << " " << sides[1] << " " << sides[2] << " " << sides[3];
+  }
+}
+
+TEST_F(DataPictures, EveryHubZoneLiesOnADrawnControl) {
+  expect_controls_under_zones("CENTER01.PCX", hub_zones);
+}
+
+TEST_F(DataPictures, EveryNewGameZoneLiesOnADrawnControl) {
+  expect_controls_under_zones("NAME01.PCX", new_game_zones, "NAME.ABK");
+}
+
+// The check fails for zones over the plain sky, the paving and the curtain.
+TEST_F(DataPictures, AZoneOverTheBackgroundHasNoControl) {
+  const Zone sky[] = {{10, 50, 100, 110}};
+  const Zone paving[] = {{30, 360, 130, 400}};
+  const Zone curtain[] = {{20, 200, 120, 300}};
+  EXPECT_NONFATAL_FAILURE(expect_controls_under_zones("CENTER01.PCX", sky), "no drawn control");
+  EXPECT_NONFATAL_FAILURE(expect_controls_under_zones("CENTER01.PCX", paving), "no drawn control");
+  EXPECT_NONFATAL_FAILURE(expect_controls_under_zones("NAME01.PCX", curtain), "no drawn control");
 }
 
 // The film posters the catalogues name. The hall view draws each opaque on

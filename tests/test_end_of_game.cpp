@@ -17,8 +17,9 @@ protected:
   }
   void fill_list(const std::vector<int>& scores) {
     for (size_t i = 0; i < scores.size(); ++i) {
-      write_cell(highscore_table.at(int(i) + 1, 1), ("Studio " + std::to_string(i + 1)).c_str());
-      write_cell(highscore_table.at(int(i) + 1, 2), scores[i]);
+      write_cell(highscore_table.at(first_highscore_row + int(i), highscore_name),
+                 ("Studio " + std::to_string(i + 1)).c_str());
+      write_cell(highscore_table.at(first_highscore_row + int(i), highscore_points), scores[i]);
     }
   }
   void end(int reason) {
@@ -46,15 +47,15 @@ TEST_F(End_of_game, NothingEnteredOnAnEmptyListForZeroPoints) {
   points = 0;
   end(0);
   EXPECT_EQ(game_over, 1);
-  EXPECT_EQ(highscore_table.at(1, 1)[0], 0);
+  EXPECT_EQ(highscore_table.at(first_highscore_row, highscore_name)[0], 0);
   EXPECT_FALSE(file_written());
 }
 
 TEST_F(End_of_game, OnePointTopsAnEmptyListAndIsWritten) {
   points = 1;
   end(1);
-  EXPECT_STREQ(highscore_table.at(1, 1), "Neue Welle");
-  EXPECT_STREQ(highscore_table.at(1, 2), "1");
+  EXPECT_STREQ(highscore_table.at(first_highscore_row, highscore_name), "Neue Welle");
+  EXPECT_STREQ(highscore_table.at(first_highscore_row, highscore_points), "1");
   EXPECT_EQ(read_host_file(dir + "HISCORE.DAT"), "Neue Welle,1,,,,,,,,,,,,,,,,,,,");
 }
 
@@ -62,24 +63,24 @@ TEST_F(End_of_game, EqualScoresStayAboveAndTheLastEntryFallsOut) {
   fill_list({90, 80, 70, 60, 50, 50, 40, 30, 20, 10});
   points = 50;
   end(0);
-  EXPECT_STREQ(highscore_table.at(7, 1), "Neue Welle");
-  EXPECT_STREQ(highscore_table.at(6, 1), "Studio 6");
-  EXPECT_STREQ(highscore_table.at(8, 1), "Studio 7");
-  EXPECT_STREQ(highscore_table.at(10, 1), "Studio 9");
+  EXPECT_STREQ(highscore_table.at(7, highscore_name), "Neue Welle");
+  EXPECT_STREQ(highscore_table.at(6, highscore_name), "Studio 6");
+  EXPECT_STREQ(highscore_table.at(8, highscore_name), "Studio 7");
+  EXPECT_STREQ(highscore_table.at(last_highscore_row, highscore_name), "Studio 9");
   // The file holds the new list, read back as start-up reads it.
-  for (int row = 1; row <= 10; ++row)
-    highscore_table.at(row, 1)[0] = highscore_table.at(row, 2)[0] = 0;
+  for (int row = first_highscore_row; row <= last_highscore_row; ++row)
+    highscore_table.at(row, highscore_name)[0] = highscore_table.at(row, highscore_points)[0] = 0;
   data_path[0] = 0;
   load_high_scores();
-  EXPECT_STREQ(highscore_table.at(7, 1), "Neue Welle");
-  EXPECT_STREQ(highscore_table.at(10, 2), "20");
+  EXPECT_STREQ(highscore_table.at(7, highscore_name), "Neue Welle");
+  EXPECT_STREQ(highscore_table.at(last_highscore_row, highscore_points), "20");
 }
 
 TEST_F(End_of_game, ScoreEqualToTheTenthIsNotEntered) {
   fill_list({90, 80, 70, 60, 50, 50, 40, 30, 20, 10});
   points = 10;
   end(0);
-  EXPECT_STREQ(highscore_table.at(10, 1), "Studio 10");
+  EXPECT_STREQ(highscore_table.at(last_highscore_row, highscore_name), "Studio 10");
   EXPECT_FALSE(file_written());
 }
 
@@ -89,24 +90,24 @@ TEST_F(End_of_game, HardLevelDoublesBeforeEntering) {
   points = 7;
   end(0);
   EXPECT_EQ(points, 14);
-  EXPECT_STREQ(highscore_table.at(2, 1), "Neue Welle");
+  EXPECT_STREQ(highscore_table.at(2, highscore_name), "Neue Welle");
 }
 
 TEST_F(End_of_game, SavedRangesAreEmptiedAndTheRestKept) {
-  write_cell(archive_table.at(50, 7), "x");
-  write_cell(cinema_table.at(5, 19), "12");
-  write_cell(film_table.at(10, 44), "P");
-  write_cell(alltime_table.at(25, 2), "99");
-  write_cell(rental_table.at(3, 3), "kept");
+  write_cell(archive_table.at(last_archive_row, archive_own), "x");
+  write_cell(cinema_table.at(last_hall, cinema_table.columns - 1), "12");
+  write_cell(film_table.at(last_film_row, film_set_picture), "P");
+  write_cell(alltime_table.at(last_alltime_row, alltime_visitors), "99");
+  write_cell(rental_table.at(3, archive_attraction), "kept");
   slot_takings[3] = 500;
   slot_costs[5] = 70;
   points = 0;
   end(0);
-  EXPECT_EQ(archive_table.at(50, 7)[0], 0);
-  EXPECT_EQ(cinema_table.at(5, 19)[0], 0);
-  EXPECT_EQ(film_table.at(10, 44)[0], 0);
-  EXPECT_EQ(alltime_table.at(25, 2)[0], 0);
-  EXPECT_STREQ(rental_table.at(3, 3), "kept");
+  EXPECT_EQ(archive_table.at(last_archive_row, archive_own)[0], 0);
+  EXPECT_EQ(cinema_table.at(last_hall, cinema_table.columns - 1)[0], 0);
+  EXPECT_EQ(film_table.at(last_film_row, film_set_picture)[0], 0);
+  EXPECT_EQ(alltime_table.at(last_alltime_row, alltime_visitors)[0], 0);
+  EXPECT_STREQ(rental_table.at(3, archive_attraction), "kept");
   EXPECT_EQ(slot_takings[3], 0);
   EXPECT_EQ(slot_costs[5], 0);
 }

@@ -153,8 +153,8 @@ TEST_F(Hub, SpeedSelectorRangesAndMarks) {
 TEST_F(Hub, StatusBarShowsPointsAsTheyWillCount) {
   points = 7;
   difficulty = difficulty_hard;
-  write_cell(crew_table.at(1, 1), "Regisseur");
-  write_cell(crew_table.at(1, 2), "1000");
+  write_cell(crew_table.at(crew_director, crew_name), "Regisseur");
+  write_cell(crew_table.at(crew_director, crew_fee), "1000");
   hour_length = 0;
   run_hub("wait 300\ndump stop\n");
   EXPECT_EQ(planned_costs, 1000 * 50 + 450000);
@@ -164,7 +164,7 @@ TEST_F(Hub, StatusBarShowsPointsAsTheyWillCount) {
     for (int x = 284; x <= 298; ++x)
       ink_in_points_box |= page1.pixels[y * 640 + x] == 1;
   EXPECT_TRUE(ink_in_points_box);
-  write_cell(studio_table.at(1), "3"); // shooting: nothing planned any more
+  write_cell(studio_table.at(studio_days_left), "3"); // shooting: nothing planned any more
   compute_planned_costs();
   EXPECT_EQ(planned_costs, 0);
 }
@@ -240,8 +240,8 @@ TEST_F(Hub, TenYearsEndWritesTheHighScoreWhenTheScoreBeatsAnEntry) {
   const std::string dir = make_temp_dir("save");
   copy_text(save_path, sizeof save_path, dir.c_str());
   copy_text(studio_name, sizeof studio_name, "Filmwerk Nord");
-  write_cell(highscore_table.at(1, 1), "Alte Meister");
-  write_cell(highscore_table.at(1, 2), 40);
+  write_cell(highscore_table.at(first_highscore_row, highscore_name), "Alte Meister");
+  write_cell(highscore_table.at(first_highscore_row, highscore_points), 40);
   year = 2004;
   month = 12;
   day = 31;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/state.h"
 #include "platform/backend.h"
+#include "state/state.h"
 #include "support.h"
 
 namespace {

@@ -77,8 +77,8 @@ std::vector<std::string> unsaved_values() {
       for (int column = 0; column < t->columns; ++column)
         v.push_back(t->at(row, column));
   // Row 0 and the unused columns of the saved tables are not saved either.
-  v.push_back(archive_table.at(0, 3));
-  v.push_back(archive_table.at(51, 1));
+  v.push_back(archive_table.at(0, archive_attraction));
+  v.push_back(archive_table.at(archive_end_row, archive_title));
   v.push_back(film_table.at(3, 0));
   v.push_back(production_table.at(0));
   for (int32_t n : {bank_visits, show_daily_stats, show_weekly_charts, game_over,
@@ -112,7 +112,7 @@ protected:
     std::snprintf(month_name, sizeof month_name, "%s", "Maerz");
     for (int32_t* v : money_numbers)
       *v = -(++n);
-    for (int k = 1; k <= 5; ++k) {
+    for (int k = first_show_slot; k <= last_show_slot; ++k) {
       slot_takings[k] = 5000 + k;
       slot_costs[k] = -600 - k;
     }
@@ -125,8 +125,8 @@ protected:
                         ++count % 7 == 0 ? " Ä ß"_dos : "");
           write_cell(b.table->at(row, column), count % 11 == 0 ? "" : text);
         }
-    write_cell(film_table.at(10, 44), std::string(79, 'W').c_str());
-    write_cell(film_table.at(10, 43), "");
+    write_cell(film_table.at(last_film_row, film_set_picture), std::string(79, 'W').c_str());
+    write_cell(film_table.at(last_film_row, film_location_picture), "");
   }
 
   // Values for everything a save does not hold.
@@ -135,8 +135,8 @@ protected:
       for (int row = t->first_row; row < t->first_row + t->rows; ++row)
         for (int column = 0; column < t->columns; ++column)
           write_cell(t->at(row, column), row * 100 + column + 7);
-    write_cell(archive_table.at(0, 3), "row 0");
-    write_cell(archive_table.at(51, 1), "row 51");
+    write_cell(archive_table.at(0, archive_attraction), "row 0");
+    write_cell(archive_table.at(archive_end_row, archive_title), "row 51");
     write_cell(film_table.at(3, 0), "column 0");
     write_cell(production_table.at(0), "cell 0");
     bank_visits = 3;
@@ -234,18 +234,18 @@ TEST_F(SaveGame, ATruncatedFileLeavesTheRestEmptyOrZero) {
 
 TEST_F(SaveGame, EmptyCellsAndTextsSurvive) {
   studio_name[0] = 0;
-  write_cell(archive_table.at(1, 1), "");
-  write_cell(archive_table.at(1, 2), "Drama");
-  write_cell(archive_table.at(2, 1), "");
+  write_cell(archive_table.at(first_archive_row, archive_title), "");
+  write_cell(archive_table.at(first_archive_row, archive_genre), "Drama");
+  write_cell(archive_table.at(2, archive_title), "");
   ASSERT_EQ(save_game(1), 1);
-  write_cell(archive_table.at(1, 1), "x");
-  write_cell(archive_table.at(2, 1), "y");
+  write_cell(archive_table.at(first_archive_row, archive_title), "x");
+  write_cell(archive_table.at(2, archive_title), "y");
   write_cell(studio_name, "z");
   ASSERT_EQ(load_game(1), 1);
   EXPECT_STREQ(studio_name, "");
-  EXPECT_STREQ(archive_table.at(1, 1), "");
-  EXPECT_STREQ(archive_table.at(1, 2), "Drama");
-  EXPECT_STREQ(archive_table.at(2, 1), "");
+  EXPECT_STREQ(archive_table.at(first_archive_row, archive_title), "");
+  EXPECT_STREQ(archive_table.at(first_archive_row, archive_genre), "Drama");
+  EXPECT_STREQ(archive_table.at(2, archive_title), "");
 }
 
 TEST_F(SaveGame, ACommaInTheStudioNameDoesNotShiftTheFields) {

@@ -70,6 +70,7 @@ protected:
     kit_play(image, 0);
     kit_restore_timer();
     kit_shut_down();
+    Machine_test::TearDown();
   }
   void play(const std::string& file, int mode = 1, uint8_t rest = 0) {
     std::memset(image, rest, sizeof image);
@@ -92,6 +93,7 @@ protected:
   }
   void TearDown() override {
     stop_sound_kit();
+    Machine_test::TearDown();
   }
 };
 

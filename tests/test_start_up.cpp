@@ -47,6 +47,7 @@ protected:
     console_set_input(stdin);
     if (console_input != nullptr)
       std::fclose(console_input);
+    Machine_test::TearDown();
   }
 
   // Runs start_up with the given requests refused and "0" ready on the

@@ -139,6 +139,9 @@ TEST_F(GameState, AnIndexOutsideATableReachesAHarmlessEmptyCell) {
   }
   for (int i = 0; i < cell_pool_cells; ++i)
     ASSERT_STREQ(cell_pool + size_t(i) * cell_size, "voll") << i;
+  // Every one of those reads was counted; they were made on purpose.
+  EXPECT_EQ(spare_cell_reads, int(2 * std::size(outside)));
+  spare_cell_reads = 0;
 }
 
 TEST_F(GameState, ResetGameStateRestoresTheStartValues) {
@@ -231,6 +234,41 @@ TEST_F(GameState, ResetGameStateRestoresTheStartValues) {
         ASSERT_STREQ(s.table->at(row, column), planned_days ? "50" : "")
             << s.name << " " << row << "," << column;
       }
+}
+
+TEST_F(GameState, ResetGameStateResetsEveryModule) {
+  // Input, music, pictures, pages and the text helpers as a game leaves them.
+  mouse_callback(1, 80, 90);
+  click_x = click_y = 7;
+  last_key = key_f1;
+  cursor_x = previous_cursor_x = 33;
+  sound_enabled = music_playing = music_off = title_music_off = 1;
+  current_track = 4;
+  ASSERT_EQ(load_button_set("NAME.ABK"), 1);
+  save_area(0, 0, 10, 10);
+  select_page(2);
+  set_colour(5, 6);
+  shown_page = nullptr;
+  set_scroll_area(1, 0, 0, 10, 10, -14);
+  random(10);
+
+  reset_game_state();
+
+  EXPECT_EQ(mouse_x + mouse_y + mouse_buttons + click_x + click_y + last_key, 0);
+  EXPECT_EQ(cursor_x + cursor_y + previous_cursor_x + previous_cursor_y, 0);
+  EXPECT_EQ(sound_enabled + music_playing + music_off + title_music_off, 0);
+  EXPECT_EQ(current_track, -1);
+  EXPECT_EQ(picture_count, 1);
+  for (const Picture_slot& slot : picture_table)
+    EXPECT_EQ(slot.data, nullptr);
+  EXPECT_EQ(picture_top, picture_memory);
+  EXPECT_EQ(draw_page, &page1);
+  EXPECT_EQ(shown_page, &page1);
+  EXPECT_EQ(page2.colour, 0);
+  EXPECT_EQ(page1.pixels, page1_pixels);
+  EXPECT_EQ(page2.palette, page2_palette);
+  EXPECT_EQ(scroll_table[1].step, 0);
+  EXPECT_EQ(random_seed, 3785421);
 }
 
 TEST_F(GameState, ReleaseMemoryLeavesNothingReserved) {

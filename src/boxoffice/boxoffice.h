@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/state.h"
+#include "state/state.h"
 
 // --- shows (11, 14, 17, 20 and 23 o'clock) ---
 // The show slot 1..5 of an hour, 0 when no show begins at that hour.

@@ -4,6 +4,7 @@
 #include "boxoffice/boxoffice.h"
 #include "core/core.h"
 #include "gfx/gfx.h"
+#include "platform/platform.h"
 #include "office/office.h"
 
 namespace {

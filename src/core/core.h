@@ -1,10 +1,16 @@
-// The game core: start-up and shutdown, save games.
+// The game core: start-up and shutdown, new game, the hub, save games, the end.
 #pragma once
 
-#include "core/state.h"
+#include "state/state.h"
 
-// A headless machine without a script, with a fresh game state, pages and
-// picture memory: for tests, benchmarks and fuzz targets.
+// The game state and every module's state (pages, pictures, input, music,
+// text helpers, the hub, the new-game dialogue, the composer's sorted word
+// lists) back to their start-up values: start-up and tests begin here.
+void reset_game_state();
+void reset_hub();
+void reset_new_game();
+// A headless machine without a script, after reset_game_state: for tests,
+// benchmarks and fuzz targets.
 void open_headless_game(const char* data_dir);
 
 // The program: start-up, the game, shutdown. Returns the exit status.
@@ -34,6 +40,6 @@ int attraction_stars(int32_t attraction); // 0..6 stars
 void end_of_game(int end_reason);
 int32_t final_score(int32_t score); // points scaled by the difficulty
 
-int save_game(int slot);                         // 1 written, 0 the file could not be written
-int load_game(int slot);                         // 1 read, 0 the file could not be opened
-int dump_game_state_file(const char* host_path); // the save fields, to a host path
+int save_game(int slot);                    // 1 written, 0 the file could not be written
+int load_game(int slot);                    // 1 read, 0 the file could not be opened
+int dump_game_state_file(const char* path); // the save fields, to a host path

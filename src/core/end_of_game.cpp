@@ -5,6 +5,7 @@
 
 #include "core/core.h"
 #include "gfx/gfx.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -76,8 +77,8 @@ void end_of_game(int end_reason) {
   if (enter_high_score(points))
     write_high_scores();
   draw_end_screen(end_reason);
-  for (int k = 0; k < 6; ++k)
-    slot_takings[k] = slot_costs[k] = 0;
+  std::memset(slot_takings, 0, sizeof slot_takings);
+  std::memset(slot_costs, 0, sizeof slot_costs);
   for_each_saved_cell([](char* cell) { cell[0] = 0; });
   game_over = 1;
   wait_any_click();

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/core.h"
+#include "core/hub_layout.h"
 #include "gfx/gfx.h"
 #include "platform/platform.h"
 
@@ -17,27 +18,13 @@ const char* const month_names[12] = {"Januar",    "Februar", "Maerz",    "April"
 const char* const weekday_names[7] = {"Montag",  "Dienstag", "Mittwoch", "Donnerstag",
                                       "Freitag", "Samstag",  "Sonntag"};
 
-// The speed selector: x ranges, hour lengths and where the mark is drawn.
-struct Speed_step {
-  int x_from; // the step holds for x from here to the next step's x_from
-  int32_t length;
-  int mark_x;
-};
-const Speed_step speed_steps[6] = {
-    {-1000000, 0, 162}, {162, 500, 173}, {174, 200, 184},
-    {185, 100, 194},    {195, 50, 205},  {206, 20, 216},
-};
-
-// Left and right ends of the status bar's boxes: points, cash, loan, planned costs.
-const int status_boxes[4][2] = {{215, 298}, {317, 400}, {419, 502}, {520, 603}};
-
 void draw_speed_mark(int32_t length) {
   set_colour(0, -1);
-  draw_line(162, 205, 218, 205);
+  draw_line(speed_rail_left, speed_rail_y, speed_rail_right, speed_rail_y);
   set_colour(6, -1);
   for (const Speed_step& s : speed_steps)
-    if (s.length == length)
-      draw_line(s.mark_x, 205, s.mark_x + 2, 205);
+    if (s.hour_length == length)
+      draw_line(s.mark_x, speed_rail_y, s.mark_x + speed_mark_width - 1, speed_rail_y);
 }
 
 void set_speed(int x) {
@@ -45,7 +32,7 @@ void set_speed(int x) {
   for (const Speed_step& s : speed_steps)
     if (x >= s.x_from)
       chosen = &s;
-  hour_length = chosen->length;
+  hour_length = chosen->hour_length;
   draw_speed_mark(hour_length);
   poll_input(0);
   delay_ticks(6);
@@ -53,24 +40,25 @@ void set_speed(int x) {
 
 void draw_hour() {
   set_colour(0, -1);
-  fill_rect(162, 209, 217, 221);
+  fill_rect(hour_box.x1, hour_box.y1, hour_box.x2, hour_box.y2);
   char text[16];
   std::snprintf(text, sizeof text, "%d.00", hour);
-  draw_text_centred(text, 221, 7, 189);
+  draw_text_centred(text, hour_baseline, 7, hour_centre);
 }
 
 // Copies columns first..first+width-1 of the stored empty film wall back into page 1.
 void put_back_film_wall(int first, int width) {
-  for (int row = 0; row < 91; ++row)
-    std::memcpy(page1.pixels + (66 + row) * 640 + 184 + first, film_wall + row * 456 + first,
-                size_t(width));
+  for (int row = 0; row < film_wall_height; ++row)
+    std::memcpy(page1.pixels + (film_wall_box.y1 + row) * screen_width + film_wall_box.x1 + first,
+                film_wall + row * film_wall_width + first, size_t(width));
 }
 
 // Puts back the right end of the empty film wall, where the shows write their results.
 void restore_film_wall_end() {
-  put_back_film_wall(412, 44);
+  const int width = film_wall_box.x2 - film_results_left + 1;
+  put_back_film_wall(film_results_left - film_wall_box.x1, width);
   if (shown_page != nullptr)
-    update_screen(shown_page->pixels, 596, 66, 44, 91);
+    update_screen(shown_page->pixels, film_results_left, film_wall_box.y1, width, film_wall_height);
 }
 
 void next_weekday() {
@@ -82,7 +70,7 @@ void next_weekday() {
   }
 }
 
-bool month_ends(int d, int m) {
+int month_ends(int d, int m) {
   if (m == 2)
     return d == 29;
   if (m == 4 || m == 6 || m == 9 || m == 11)
@@ -90,6 +78,7 @@ bool month_ends(int d, int m) {
   return d == 32;
 }
 
+// The end checks, then the calendar turns.
 void midnight() {
   if (year == 2005)
     end_of_game(0);
@@ -115,6 +104,15 @@ void midnight() {
   restore_film_wall_end();
 }
 
+// The events of the hour that has just begun, tested in this order: each sees
+// what the ones before it left.
+void hour_events() {
+  if (hour == 13 || hour == 16 || hour == 19 || hour == 22)
+    restore_film_wall_end(); // the show results of two hours ago
+  if (hour == 0)
+    midnight();
+}
+
 // One game hour has passed.
 void next_hour() {
   hour += 1;
@@ -122,18 +120,25 @@ void next_hour() {
   if (hour == 24)
     hour = 0;
   draw_hour();
-  if (hour == 13 || hour == 16 || hour == 19 || hour == 22)
-    restore_film_wall_end();
-  if (hour == 0)
-    midnight();
+  hour_events();
+}
+
+// A left click on the hub picture, by the zone it falls in.
+void hub_click(int x, int y) {
+  switch (zone_at(hub_zones, x, y)) {
+  case hub_speed: set_speed(x); break;
+  default: break;
+  }
 }
 
 void enter_hub() {
   select_page(1);
   show_pcx("CENTER01.PCX");
   show_page(1);
-  for (int row = 0; row < 91; ++row)
-    std::memcpy(film_wall + row * 456, page1.pixels + (66 + row) * 640 + 184, 456);
+  for (int row = 0; row < film_wall_height; ++row)
+    std::memcpy(film_wall + row * film_wall_width,
+                page1.pixels + (film_wall_box.y1 + row) * screen_width + film_wall_box.x1,
+                film_wall_width);
   dissolve_date();
   draw_status_bar();
   draw_speed_marker();
@@ -155,10 +160,13 @@ void hub_loop() {
     }
     poll_input(0);
     take_click_position();
-    const int x = click_x, y = click_y;
-    if (current_mouse_buttons() == 1 && x > 150 && x < 230 && y > 197 && y < 214)
-      set_speed(x);
+    if (current_mouse_buttons() == 1)
+      hub_click(click_x, click_y);
   }
+}
+
+void reset_hub() {
+  hour_start = 0;
 }
 
 void next_month() {
@@ -186,26 +194,29 @@ void monthly_update() {
 }
 
 void dissolve_date() {
+  // 1000 black dots of 2 x 2 pixels on the even places of the strip
+  const int columns = (date_strip.x2 - date_strip.x1 + 1) / 2,
+            rows = (date_strip.y2 - date_strip.y1 + 1) / 2;
   set_colour(0, -1);
   for (int i = 0; i < 1000; ++i) {
-    const int a = 2 * random(98), b = 2 * random(8);
-    put_pixel(218 + a, 179 + b);
-    put_pixel(219 + a, 179 + b);
-    put_pixel(218 + a, 180 + b);
-    put_pixel(219 + a, 180 + b);
+    const int x = date_strip.x1 + 2 * random(columns - 1), y = date_strip.y1 + 2 * random(rows - 1);
+    put_pixel(x, y);
+    put_pixel(x + 1, y);
+    put_pixel(x, y + 1);
+    put_pixel(x + 1, y + 1);
     if (draw_page == shown_page)
-      update_screen(draw_page->pixels, 218 + a, 179 + b, 2, 2);
+      update_screen(draw_page->pixels, x, y, 2, 2);
   }
   draw_date();
 }
 
 void draw_date() {
   set_colour(0, -1);
-  fill_rect(218, 179, 415, 196);
+  fill_rect(date_strip.x1, date_strip.y1, date_strip.x2, date_strip.y2);
   char text[64];
   std::snprintf(text, sizeof text, "%s %d.%s %d", weekday_name, day, month_name, year);
   select_font(1);
-  draw_text_centred(text, 192, 7, 316);
+  draw_text_centred(text, date_baseline, 7, date_centre);
   select_font(0);
 }
 
@@ -216,16 +227,17 @@ void draw_speed_marker() {
 void draw_status_bar() {
   compute_planned_costs();
   const int32_t shown_points = final_score(points); // as the end of the game will count them
-  char texts[4][40];
-  std::snprintf(texts[0], sizeof texts[0], "%d", shown_points);
-  std::snprintf(texts[1], sizeof texts[1], "%d", money);
-  std::snprintf(texts[2], sizeof texts[2], "%dx%d", loan_months, loan_instalment);
-  std::snprintf(texts[3], sizeof texts[3], "%d", planned_costs);
+  char texts[status_field_count][40];
+  std::snprintf(texts[status_points], sizeof texts[0], "%d", shown_points);
+  std::snprintf(texts[status_money], sizeof texts[0], "%d", money);
+  std::snprintf(texts[status_loan], sizeof texts[0], "%dx%d", loan_months, loan_instalment);
+  std::snprintf(texts[status_planned], sizeof texts[0], "%d", planned_costs);
   select_font(1);
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < status_field_count; ++i) {
+    const Box& b = status_boxes[i];
     set_colour(0, -1);
-    fill_rect(status_boxes[i][0], 31, status_boxes[i][1], 43);
-    draw_text_right(texts[i], status_boxes[i][1], 43, 1);
+    fill_rect(b.x1, b.y1, b.x2, b.y2);
+    draw_text_right(texts[i], b.x2, status_baseline, 1);
   }
   select_font(0);
 }
@@ -249,18 +261,20 @@ void compute_planned_costs() {
 
 void draw_film_wall() {
   select_page(1);
-  put_back_film_wall(0, 456);
+  put_back_film_wall(0, film_wall_width);
   if (shown_page == &page1)
-    update_screen(page1.pixels, 184, 66, 456, 91);
+    update_screen(page1.pixels, film_wall_box.x1, film_wall_box.y1, film_wall_width,
+                  film_wall_height);
   select_font(1);
   for (int k = first_hall; k <= last_hall; ++k) {
     if (cinema_table.at(k, cinema_title)[0] == 0)
       continue;
-    const int y = 79 + 19 * (k - 1);
-    draw_text_centred_outline(upper_case(cinema_table.at(k, cinema_title)), y, 5, 8, 350);
+    const int y = film_line_first_baseline + film_line_step * (k - first_hall);
+    draw_text_centred_outline(upper_case(cinema_table.at(k, cinema_title)), y, 5, 8,
+                              film_title_centre);
     char weeks[cell_size + 4];
     std::snprintf(weeks, sizeof weeks, "%s.Wo", cinema_table.at(k, cinema_weeks_shown));
-    draw_text_centred_outline(weeks, y, 5, 8, 510);
+    draw_text_centred_outline(weeks, y, 5, 8, film_weeks_centre);
   }
   select_font(0);
 }

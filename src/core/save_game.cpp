@@ -3,6 +3,7 @@
 
 #include "core/core.h"
 #include "gfx/gfx.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ void write_state(int handle) {
   write_field(handle, month_name);
   for (int32_t* v : money_numbers)
     write_number(handle, *v);
-  for (int k = 1; k <= 5; ++k) {
+  for (int k = first_show_slot; k <= last_show_slot; ++k) {
     write_number(handle, slot_takings[k]);
     write_number(handle, slot_costs[k]);
   }
@@ -50,7 +51,7 @@ int read_state(int handle) {
   read_field(handle, month_name, sizeof month_name);
   for (int32_t* v : money_numbers)
     read_number(handle, v);
-  for (int k = 1; k <= 5; ++k) {
+  for (int k = first_show_slot; k <= last_show_slot; ++k) {
     read_number(handle, &slot_takings[k]);
     read_number(handle, &slot_costs[k]);
   }
@@ -81,8 +82,8 @@ int load_game(int slot) {
   return result;
 }
 
-int dump_game_state_file(const char* host_path) {
-  const int handle = create_host_file(host_path);
+int dump_game_state_file(const char* path) {
+  const int handle = create_file(path);
   if (handle < 0)
     return 0;
   write_state(handle);

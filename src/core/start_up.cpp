@@ -1,11 +1,9 @@
 // The program's life: start-up in its fixed order, the game, shutdown.
 #include <cstdio>
-#include <cstring>
 
 #include "core/core.h"
 #include "gfx/gfx.h"
 #include "platform/platform.h"
-#include "production/production.h"
 
 namespace {
 
@@ -103,6 +101,7 @@ int start_up() {
     set_quit_handler(nullptr);
     return 0;
   }
+  reset_game_state();
   ask_sound_device();
   if (mouse_reset() != 1) {
     console_write("Kein Maus Treiber Instaliert !\n");
@@ -111,22 +110,12 @@ int start_up() {
     return 0;
   }
   set_up_mouse();
-  set_up_pages();
   set_graphics_mode();
   set_all_colours(0);
 
-  carve_cell_pool();
-  set_start_values(); // again below in its place; a dump during the intro shows a sound state
-  studio_name[0] = 0;
-  scratch_text[0] = 0;
-  sort_word_lists();
   random_seed += t0;
-  std::snprintf(data_path, sizeof data_path, "DATA\\");
-  save_path[0] = 0;
   set_up_page(1, 0);
   set_up_page(2, 1);
-  std::memset(page1_palette, 0, 768);
-  std::memset(page2_palette, 0, 768);
   start_title_music();
 
   select_page(1);

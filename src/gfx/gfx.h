@@ -37,27 +37,18 @@ template <Utf8_text S> consteval const char* operator""_dos() {
   return dos_text_storage<S>.bytes;
 }
 
-// --- files ---
+// --- files (the file calls themselves are the platform's: open_file, close_file, ...) ---
 constexpr size_t max_file_size = 3000000;
-// Host path of a game path (prefix + name): "DATA\" becomes the data
-// directory, '\' becomes '/', and a missing name is matched without regard
-// to case. Returns 0 when the result would not fit.
-int host_path(const char* prefix, const char* name, char* out, size_t capacity);
-int open_data_file(const char* name);
-int open_game_file(const char* name);
-int create_game_file(const char* name); // written to a temporary file ...
-int create_host_file(const char* path); // (the same for a host path)
-int close_file(int handle);             // ... which closing puts in place; 1 ok, 0 failed
+int open_data_file(const char* name);   // data_path + name for reading; the reader starts afresh
+int open_game_file(const char* name);   // save_path + name, else data_path + name
+int create_game_file(const char* name); // save_path + name, in place when closed complete
 int load_file(const char* name, uint8_t* buffer, size_t capacity); // 1 read, 0 missing or too large
 int read_field(int handle, char* buffer, size_t capacity = 80);
 int read_number(int handle, int32_t* value);
 int write_text(int handle, const char* text);
 int write_field(int handle, const char* text); // the text with field breaks replaced, then ','
 
-// --- text helpers ---
-// Copies a text into a buffer of capacity bytes, cut to fit and always terminated.
-void copy_text(char* to, size_t capacity, const char* from);
-int32_t text_to_int(const char* text);
+// --- text helpers (text_to_int and copy_text are the state's: state/state.h) ---
 int text_equal(const char* a, const char* b);
 int text_prefix_equal(const char* a, const char* b, int n);
 int text_after(const char* a, const char* b);
@@ -185,6 +176,7 @@ extern int mouse_x, mouse_y; // screen pixels, written by the callback
 extern int mouse_buttons;    // bit 0 left, bit 1 right
 extern int click_x, click_y; // the last accepted click; 0, 0 after a right click
 extern uint16_t last_key;    // key taken by the latest poll_input, 0 for none
+constexpr int cursor_width = 10, cursor_height = 16; // the cursor image, hot spot top left
 extern int cursor_x, cursor_y, previous_cursor_x, previous_cursor_y;
 void mouse_callback(int buttons, int x, int y);
 void poll_input(int force);
@@ -211,3 +203,29 @@ void draw_number_right(const char* number, int x_right, int y, int shadow, int c
 void draw_bevel(int x1, int y1, int x2, int y2, int colour_a, int colour_b);
 // value with a point before every group of three digits: 1234567 -> "1.234.567"
 void format_thousands(int32_t value, char* out, size_t capacity);
+
+// --- zones and buttons: how a screen answers clicks ---
+// A hot zone with exclusive bounds, written as the screens give them:
+// "50 < x < 93 and 228 < y < 350" is {50, 228, 93, 350}, the pixels x 51..92,
+// y 229..349. A screen's button picture stands at (left, top) and covers
+// right - left by bottom - top pixels.
+struct Zone {
+  int left, top, right, bottom;
+};
+constexpr int zone_contains(const Zone& z, int x, int y) {
+  return z.left < x && x < z.right && z.top < y && y < z.bottom ? 1 : 0;
+}
+// The index of the first zone of the table that holds the point, or -1.
+template <size_t N> constexpr int zone_at(const Zone (&zones)[N], int x, int y) {
+  for (size_t i = 0; i < N; ++i)
+    if (zone_contains(zones[i], x, y))
+      return static_cast<int>(i);
+  return -1;
+}
+// A rectangle named by two corners, both included, as fill_rect takes it.
+struct Box {
+  int x1, y1, x2, y2;
+};
+// The pressed look of a button: the area of its zone is saved, the pressed
+// picture of slot drawn there, held for ticks, and the area restored.
+void press_button(const Zone& zone, int slot, int ticks);

@@ -12,10 +12,9 @@ int cursor_x = 0, cursor_y = 0, previous_cursor_x = 0, previous_cursor_y = 0;
 
 namespace {
 
-constexpr int cursor_w = 10, cursor_h = 16;
 // "." transparent, "W" colour 1, "G" colour 2; the hot spot is the top-left pixel.
 // clang-format off
-constexpr const char* cursor_image[cursor_h] = {
+constexpr const char* cursor_image[cursor_height] = {
     "G.........",
     "GG........",
     "GWG.......",
@@ -34,7 +33,7 @@ constexpr const char* cursor_image[cursor_h] = {
     ".......GG.",
 };
 // clang-format on
-uint8_t cursor_background[cursor_w * cursor_h];
+uint8_t cursor_background[cursor_width * cursor_height];
 
 } // namespace
 
@@ -46,9 +45,9 @@ void mouse_callback(int buttons, int x, int y) {
 
 void poll_input(int force) {
   last_key = read_key();
-  if ((last_key >> 8) == 0x3B)
+  if (scan_code(last_key) == scan_code(key_f1))
     toggle_title_music();
-  if ((last_key >> 8) == 0x3C)
+  if (scan_code(last_key) == scan_code(key_f2))
     toggle_music();
   if (force == 0 && mouse_x == cursor_x && mouse_y == cursor_y) {
     idle(); // nothing moved: this is a waiting loop's pause
@@ -61,7 +60,8 @@ void poll_input(int force) {
     cursor_y = mouse_y;
   }
   const int x = cursor_x, y = cursor_y;
-  const int w = std::min(cursor_w, screen_width - x), h = std::min(cursor_h, screen_height - y);
+  const int w = std::min(cursor_width, screen_width - x),
+            h = std::min(cursor_height, screen_height - y);
   if (w <= 0 || h <= 0 || x < 0 || y < 0) {
     erase_cursor();
   } else {
@@ -69,7 +69,7 @@ void poll_input(int force) {
     for (int row = 0; row < h; ++row) {
       for (int col = 0; col < w; ++col) {
         uint8_t& pixel = page[(y + row) * screen_width + x + col];
-        cursor_background[row * cursor_w + col] = pixel;
+        cursor_background[row * cursor_width + col] = pixel;
         const char c = cursor_image[row][col];
         if (c != '.')
           pixel = c == 'W' ? 1 : 2;
@@ -82,7 +82,7 @@ void poll_input(int force) {
     copy_to_video(page, x, y, w, h);
     for (int row = 0; row < h; ++row)
       for (int col = 0; col < w; ++col)
-        page[(y + row) * screen_width + x + col] = cursor_background[row * cursor_w + col];
+        page[(y + row) * screen_width + x + col] = cursor_background[row * cursor_width + col];
   }
   previous_cursor_x = cursor_x;
   previous_cursor_y = cursor_y;
@@ -90,7 +90,8 @@ void poll_input(int force) {
 
 void erase_cursor() {
   if (shown_page != nullptr)
-    copy_to_video(shown_page->pixels, previous_cursor_x, previous_cursor_y, cursor_w, cursor_h);
+    copy_to_video(shown_page->pixels, previous_cursor_x, previous_cursor_y, cursor_width,
+                  cursor_height);
 }
 
 // Both waits poll at least once, so a loop around them that sees a held

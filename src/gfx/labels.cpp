@@ -1,9 +1,10 @@
 // Composite labels: shadowed, right-aligned, centred and outlined texts,
-// amounts with thousands points, bevelled frames.
+// amounts with thousands points, bevelled frames, pressed buttons.
 #include <cstdio>
 #include <cstdlib>
 
 #include "gfx/gfx.h"
+#include "state/state.h"
 
 namespace {
 void text_in(const char* text, int x, int y, int colour) {
@@ -85,4 +86,11 @@ void draw_bevel(int x1, int y1, int x2, int y2, int colour_a, int colour_b) {
   set_colour(colour_b, -1);
   draw_line(x1, y2, x2, y2);
   draw_line(x2, y1 + 1, x2, y2);
+}
+
+void press_button(const Zone& zone, int slot, int ticks) {
+  save_area(zone.left, zone.top, zone.right - zone.left, zone.bottom - zone.top);
+  draw_picture(zone.left, zone.top, slot);
+  delay_ticks(ticks);
+  restore_area();
 }

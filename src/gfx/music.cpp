@@ -1,7 +1,7 @@
 // The game's side of the music: the track table, play_track and the F1 and F2 toggles.
-#include "core/state.h"
 #include "gfx/gfx.h"
 #include "platform/platform.h"
+#include "state/state.h"
 
 int sound_enabled = 0;
 int sound_port = 0;
@@ -20,8 +20,8 @@ const char* const track_files[28] = {
 };
 
 namespace {
-bool title_track(int n) {
-  return n == 0 || n == 1;
+int title_track(int n) {
+  return n == 0 || n == 1 ? 1 : 0;
 }
 
 void stop_music() {

@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/state.h"
 #include "gfx/gfx.h"
 #include "platform/platform.h"
+#include "state/state.h"
 
 Page page1, page2;
 Page* draw_page = &page1;
@@ -38,7 +38,7 @@ void plot(int x, int y) {
     draw_page->pixels[y * screen_width + x] = static_cast<uint8_t>(draw_page->colour);
 }
 
-void draw_slot(int x, int y, int slot, bool masked) {
+void draw_slot(int x, int y, int slot, int masked) {
   if (slot < 0 || slot > 11 || picture_table[slot].data == nullptr)
     return;
   const Picture_slot& p = picture_table[slot];
@@ -173,19 +173,18 @@ void clear_page(int colour) {
 }
 
 void draw_picture(int x, int y, int slot) {
-  draw_slot(x, y, slot, true);
+  draw_slot(x, y, slot, 1);
 }
 
 void draw_picture_opaque(int x, int y, int slot) {
-  draw_slot(x, y, slot, false);
+  draw_slot(x, y, slot, 0);
 }
 
 void save_area(int x, int y, int w, int h) {
   free_picture(0);
   const Rect r = clip(x, y, w, h);
   const size_t bytes = size_t(r.w) * size_t(r.h);
-  if (picture_memory == nullptr ||
-      bytes > picture_memory_size - size_t(picture_top - picture_memory))
+  if (bytes > free_picture_memory())
     return; // does not fit: nothing saved, restore_area then does nothing
   Picture_slot& s = picture_table[0];
   s = Picture_slot{picture_top, r.x, r.y, r.w, r.h};
@@ -232,7 +231,8 @@ void scroll_area(int index) {
 
 void update_screen(const uint8_t* pixels, int x, int y, int w, int h) {
   copy_to_video(pixels, x, y, w, h);
-  if (cursor_x + 10 > x && x + w > cursor_x && cursor_y + 16 > y && y + h > cursor_y)
+  if (cursor_x + cursor_width > x && x + w > cursor_x && cursor_y + cursor_height > y &&
+      y + h > cursor_y)
     poll_input(1);
 }
 

@@ -13,18 +13,18 @@ constexpr uint8_t interface_colours[10][3] = {
 };
 
 // 64 times the faded value of every palette byte.
-int16_t fade_work[768];
-uint8_t black_palette[768];
+int16_t fade_work[palette_bytes];
+uint8_t black_palette[palette_bytes];
 
 const uint8_t* shown_palette() {
   return shown_page != nullptr ? shown_page->palette : black_palette;
 }
 
 // Keeps first..first+count-1 inside the 256 entries.
-bool clamp_range(int* first, int* count) {
-  *first = std::clamp(*first, 0, 256);
-  *count = std::clamp(*count, 0, 256 - *first);
-  return *count > 0;
+int clamp_range(int* first, int* count) {
+  *first = std::clamp(*first, 0, colour_entries);
+  *count = std::clamp(*count, 0, colour_entries - *first);
+  return *count > 0 ? 1 : 0;
 }
 
 } // namespace
@@ -48,7 +48,7 @@ void fade_out(int waits, int first, int count) {
     return;
   }
   const uint8_t* base = shown_palette();
-  for (int i = 0; i < 768; ++i)
+  for (size_t i = 0; i < palette_bytes; ++i)
     fade_work[i] = int16_t(base[i] * 64);
   for (int step = 0; step < 64; ++step) {
     for (int w = 0; w < waits; ++w)

@@ -5,8 +5,6 @@
 // its palette and (for slot pictures) the file's bytes all fit where they go,
 // and its pixel data holds every pixel. Anything else is refused with 0 and
 // leaves the page, the slots and picture_top as they were.
-#include <unistd.h>
-
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -14,9 +12,9 @@
 #include <bit>
 #include <cstring>
 
-#include "core/state.h"
 #include "gfx/gfx.h"
 #include "platform/platform.h"
+#include "state/state.h"
 
 Picture_slot picture_table[12];
 int picture_count = 1;
@@ -24,7 +22,7 @@ int picture_count = 1;
 namespace {
 
 constexpr size_t header_size = 128;
-constexpr size_t palette_size = 768;
+constexpr size_t palette_size = palette_bytes;
 constexpr int last_slot = 11;
 
 struct Pcx_format {
@@ -46,12 +44,6 @@ int read_header(const uint8_t* h, Pcx_format* f) {
     return 0;
   f->pixels = size_t(f->width) * size_t(f->height);
   return 1;
-}
-
-size_t free_memory() {
-  if (picture_memory == nullptr)
-    return 0;
-  return picture_memory_size - size_t(picture_top - picture_memory);
 }
 
 #if !defined(__SSE2__)
@@ -160,7 +152,7 @@ long decode(const uint8_t* data, size_t size, int encoded, uint8_t* out, size_t 
   return long(in);
 }
 
-// The file's last 768 bytes in 6-bit form.
+// The file's palette, its last bytes, in 6-bit form.
 void take_palette(const uint8_t* data, size_t size, uint8_t* palette) {
   const uint8_t* file_palette = data + size - palette_size;
   for (size_t i = 0; i < palette_size; ++i)
@@ -170,10 +162,7 @@ void take_palette(const uint8_t* data, size_t size, uint8_t* palette) {
 // Free picture memory above the file's data (when that lies there): its
 // start in *start, its size as result.
 size_t scratch_room(const uint8_t* data, size_t size, uint8_t** start) {
-  if (picture_memory == nullptr)
-    return 0;
-  const uintptr_t top = uintptr_t(picture_top),
-                  end = uintptr_t(picture_memory) + picture_memory_size;
+  const uintptr_t top = uintptr_t(picture_top), end = top + free_picture_memory();
   uintptr_t from = top;
   if (uintptr_t(data) >= top && uintptr_t(data) < end)
     from = uintptr_t(data) + size;
@@ -186,7 +175,7 @@ size_t scratch_room(const uint8_t* data, size_t size, uint8_t** start) {
 enum Pcx_target { page_only = 0, page_shown = 1, next_slot = 2 };
 
 // Puts a picture with a checked header to its place. data holds the pixel
-// data and, as its last 768 bytes, the palette; for a slot picture it must not
+// data and, as its last palette_size bytes, the palette; for a slot picture it must not
 // lie in the room the picture takes above picture_top.
 int place_picture(const Pcx_format& f, const uint8_t* data, size_t size, int target) {
   if (size < palette_size)
@@ -196,7 +185,7 @@ int place_picture(const Pcx_format& f, const uint8_t* data, size_t size, int tar
   if (target == next_slot) {
     if (picture_count < 1 || picture_count > last_slot)
       return 0;
-    if (free_memory() < palette_size || f.pixels > free_memory() - palette_size)
+    if (free_picture_memory() < palette_size || f.pixels > free_picture_memory() - palette_size)
       return 0;
     if (decode(data, pixel_data, f.encoded, picture_top, f.pixels) < 0)
       return 0;
@@ -235,25 +224,11 @@ int place_picture(const Pcx_format& f, const uint8_t* data, size_t size, int tar
   return 1;
 }
 
-// Reads up to capacity bytes; how many were read, or -1 on a read error.
-long read_bytes(int handle, uint8_t* buffer, size_t capacity) {
-  size_t total = 0;
-  while (total < capacity) {
-    const ssize_t n = ::read(handle, buffer + total, capacity - total);
-    if (n < 0)
-      return -1;
-    if (n == 0)
-      break;
-    total += size_t(n);
-  }
-  return long(total);
-}
-
 // The rest of an open file into scratch space: for slot pictures above the
 // room their pixels and palette will take, else at picture_top. -1 when it
 // does not fit.
 long read_rest(int handle, const Pcx_format& f, int target, const uint8_t** data) {
-  size_t room = free_memory();
+  size_t room = free_picture_memory();
   size_t skip = 0;
   if (target == next_slot) {
     if (room < palette_size || f.pixels > room - palette_size)
@@ -264,11 +239,9 @@ long read_rest(int handle, const Pcx_format& f, int target, const uint8_t** data
   if (room > max_file_size)
     room = max_file_size;
   uint8_t* scratch = picture_top + skip;
-  const long n = read_bytes(handle, scratch, room);
-  uint8_t probe;
-  if (n < 0 || (size_t(n) == room && read_bytes(handle, &probe, 1) != 0))
-    return -1;
-  *data = scratch;
+  const long n = read_whole(handle, scratch, room);
+  if (n >= 0)
+    *data = scratch;
   return n;
 }
 

@@ -1,4 +1,4 @@
-// Decimal conversion, comparison, sorting, capitals and the random generator.
+// Comparison, sorting, capitals and the random generator.
 #include <cstdint>
 #include <cstdlib>
 
@@ -8,29 +8,6 @@ int32_t random_seed = 3785421;
 
 namespace {
 char upper_case_buffer[80];
-}
-
-void copy_text(char* to, size_t capacity, const char* from) {
-  if (capacity == 0)
-    return;
-  size_t n = 0;
-  while (from[n] != 0 && n + 1 < capacity) {
-    to[n] = from[n];
-    ++n;
-  }
-  to[n] = 0;
-}
-
-int32_t text_to_int(const char* text) {
-  uint32_t value = 0; // wraps like the 32-bit original on absurdly long digit runs
-  bool negative = false;
-  for (const char* p = text; *p != 0; ++p) {
-    if (*p >= '0' && *p <= '9')
-      value = value * 10u + uint32_t(*p - '0');
-    if (*p == '-')
-      negative = true;
-  }
-  return static_cast<int32_t>(negative ? 0u - value : value);
 }
 
 int text_equal(const char* a, const char* b) {
@@ -96,6 +73,7 @@ const char* upper_case(const char* text) {
 }
 
 int32_t random(int32_t n) {
+  // 32-bit two's-complement arithmetic: the sum and the doubling wrap modulo 2^32.
   uint32_t seed = (uint32_t(random_seed) + 3642633u) * 2u;
   if (int32_t(seed) < 0)
     seed ^= 0x1D872B41u;
@@ -106,5 +84,6 @@ int32_t random(int32_t n) {
 
 void reset_text_helpers() {
   random_seed = 3785421;
+  upper_case_buffer[0] = 0;
   reset_field_reader();
 }

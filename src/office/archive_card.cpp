@@ -1,6 +1,6 @@
 // The archive's information card: the length of the list.
 
-#include "core/state.h"
+#include "state/state.h"
 #include "office/office.h"
 
 int archive_count() {

@@ -1,5 +1,5 @@
 // The names of the rented films' two-letter genre codes.
-#include "core/state.h"
+#include "state/state.h"
 #include "gfx/gfx.h"
 #include "office/office.h"
 

@@ -1,5 +1,5 @@
 // Programming the halls from the archive: a film in, a film out, the weeks of a run.
-#include "core/state.h"
+#include "state/state.h"
 #include "gfx/gfx.h"
 #include "office/office.h"
 

@@ -99,94 +99,160 @@ void add(int line, Op op, int a = 0, int b = 0, const std::string& text = {}) {
   steps.push_back(Step{line, op, a, b, text});
 }
 
-// Reads the script, turning click, hold and type into the simple steps they are made of.
+// One line of the script: its number, the whole text, the part before a
+// comment, and the words after the command.
+struct Line {
+  int number;
+  std::string text, code;
+  std::vector<std::string> args;
+};
+
+[[noreturn]] void unreadable(const Line& l) {
+  std::fprintf(stderr, "script line %d: cannot read '%s'\n", l.number, l.code.c_str());
+  std::exit(3);
+}
+
+int number_at(const Line& l, size_t i) {
+  int v = 0;
+  if (i >= l.args.size() || !parse_int(l.args[i], &v))
+    unreadable(l);
+  return v;
+}
+
+int ticks_at(const Line& l, size_t i) {
+  const int n = number_at(l, i);
+  if (n < 0)
+    unreadable(l);
+  return n;
+}
+
+// The commands: each turns its line into the simple steps it is made of.
+void add_wait(const Line& l) {
+  add(l.number, Op::wait, ticks_at(l, 0));
+}
+
+void add_wait_picture(const Line& l) {
+  add(l.number, Op::wait_picture, l.args.size() == 2 ? number_at(l, 1) : 200000, 0, l.args[0]);
+}
+
+void add_expect_picture(const Line& l) {
+  add(l.number, Op::expect_picture, 0, 0, l.args[0]);
+}
+
+void add_move(const Line& l) {
+  add(l.number, Op::move, number_at(l, 0), number_at(l, 1));
+}
+
+void add_press(const Line& l) {
+  const std::string& b = l.args[0];
+  const int buttons = b == "left" ? 1 : b == "right" ? 2 : b == "both" ? 3 : 0;
+  if (buttons == 0)
+    unreadable(l);
+  add(l.number, Op::press, buttons);
+}
+
+void add_release(const Line& l) {
+  add(l.number, Op::release);
+}
+
+// A person's click: move, press, hold, release, one more tick.
+void add_click(const Line& l) {
+  if (l.args.size() == 3 && l.args[2] != "right")
+    unreadable(l);
+  add(l.number, Op::move, number_at(l, 0), number_at(l, 1));
+  add(l.number, Op::press, l.args.size() == 3 ? 2 : 1);
+  add(l.number, Op::wait, 2);
+  add(l.number, Op::release);
+  add(l.number, Op::wait, 1);
+}
+
+void add_hold(const Line& l) {
+  const int n = ticks_at(l, 2);
+  add(l.number, Op::move, number_at(l, 0), number_at(l, 1));
+  add(l.number, Op::press, 1);
+  add(l.number, Op::wait, n);
+  add(l.number, Op::release);
+}
+
+void add_key(const Line& l) {
+  bool ok = false;
+  const uint16_t k = key_code(l.args[0], &ok);
+  if (!ok)
+    unreadable(l);
+  add(l.number, Op::key, k);
+}
+
+// The characters of the rest of the line, one key per tick.
+void add_type(const Line& l) {
+  const size_t at = l.code.find("type") + 5;
+  const std::string text = at < l.text.size() ? l.text.substr(at) : "";
+  for (size_t pos = 0; pos < text.size();) {
+    const int b = cp437_from_unicode(decode_utf8(text.c_str(), &pos));
+    add(l.number, Op::key, b == ' ' ? key_space : (b < 0 ? '?' : b));
+    add(l.number, Op::wait, 1);
+  }
+}
+
+void add_snapshot(const Line& l) {
+  add(l.number, Op::snapshot, 0, 0, l.args[0]);
+}
+
+void add_dump(const Line& l) {
+  add(l.number, Op::dump, 0, 0, l.args[0]);
+}
+
+void add_quit(const Line& l) {
+  add(l.number, Op::quit);
+}
+
+struct Command {
+  const char* name;
+  size_t min_args, max_args;
+  void (*add_steps)(const Line&);
+};
+constexpr size_t any_number = ~size_t{0};
+const Command commands[] = {
+    {"wait", 1, 1, add_wait},
+    {"wait-picture", 1, 2, add_wait_picture},
+    {"expect-picture", 1, 1, add_expect_picture},
+    {"move", 2, 2, add_move},
+    {"press", 1, 1, add_press},
+    {"release", 0, 0, add_release},
+    {"click", 2, 3, add_click},
+    {"hold", 3, 3, add_hold},
+    {"key", 1, 1, add_key},
+    {"type", 0, any_number, add_type},
+    {"snapshot", 1, 1, add_snapshot},
+    {"dump", 1, 1, add_dump},
+    {"quit", 0, 0, add_quit},
+};
+
+// Reads the script, each line through its command.
 void parse_script(const char* path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     std::fprintf(stderr, "cannot read script %s\n", path);
     std::exit(3);
   }
-  std::string line_text;
-  for (int line = 1; std::getline(in, line_text); ++line) {
-    if (!line_text.empty() && line_text.back() == '\r')
-      line_text.pop_back();
-    const size_t hash = line_text.find('#');
-    const std::string code = line_text.substr(0, hash);
-    std::istringstream words(code);
-    std::string command;
-    if (!(words >> command))
+  Line l;
+  for (l.number = 1; std::getline(in, l.text); ++l.number) {
+    if (!l.text.empty() && l.text.back() == '\r')
+      l.text.pop_back();
+    l.code = l.text.substr(0, l.text.find('#'));
+    std::istringstream words(l.code);
+    std::string name;
+    if (!(words >> name))
       continue;
-    std::vector<std::string> args;
+    l.args.clear();
     for (std::string w; words >> w;)
-      args.push_back(w);
-    int x = 0, y = 0, n = 0;
-    const auto bad = [&] {
-      std::fprintf(stderr, "script line %d: cannot read '%s'\n", line, code.c_str());
-      std::exit(3);
-    };
-    const auto number = [&](size_t i) {
-      int v = 0;
-      if (i >= args.size() || !parse_int(args[i], &v))
-        bad();
-      return v;
-    };
-    if (command == "wait" && args.size() == 1) {
-      n = number(0);
-      if (n < 0)
-        bad();
-      add(line, Op::wait, n);
-    } else if (command == "wait-picture" && (args.size() == 1 || args.size() == 2)) {
-      n = args.size() == 2 ? number(1) : 200000;
-      add(line, Op::wait_picture, n, 0, args[0]);
-    } else if (command == "expect-picture" && args.size() == 1) {
-      add(line, Op::expect_picture, 0, 0, args[0]);
-    } else if (command == "move" && args.size() == 2) {
-      add(line, Op::move, number(0), number(1));
-    } else if (command == "press" && args.size() == 1) {
-      const int b = args[0] == "left" ? 1 : args[0] == "right" ? 2 : args[0] == "both" ? 3 : 0;
-      if (b == 0)
-        bad();
-      add(line, Op::press, b);
-    } else if (command == "release" && args.empty()) {
-      add(line, Op::release);
-    } else if (command == "click" &&
-               (args.size() == 2 || (args.size() == 3 && args[2] == "right"))) {
-      x = number(0);
-      y = number(1);
-      add(line, Op::move, x, y);
-      add(line, Op::press, args.size() == 3 ? 2 : 1);
-      add(line, Op::wait, 2);
-      add(line, Op::release);
-      add(line, Op::wait, 1);
-    } else if (command == "hold" && args.size() == 3) {
-      n = number(2);
-      if (n < 0)
-        bad();
-      add(line, Op::move, number(0), number(1));
-      add(line, Op::press, 1);
-      add(line, Op::wait, n);
-      add(line, Op::release);
-    } else if (command == "key" && args.size() == 1) {
-      bool ok = false;
-      const uint16_t k = key_code(args[0], &ok);
-      if (!ok)
-        bad();
-      add(line, Op::key, k);
-    } else if (command == "type") {
-      const size_t at = code.find("type") + 5;
-      const std::string text = at < line_text.size() ? line_text.substr(at) : "";
-      for (size_t pos = 0; pos < text.size();) {
-        const int b = cp437_from_unicode(decode_utf8(text.c_str(), &pos));
-        add(line, Op::key, b == ' ' ? key_space : (b < 0 ? '?' : b));
-        add(line, Op::wait, 1);
-      }
-    } else if ((command == "snapshot" || command == "dump") && args.size() == 1) {
-      add(line, command == "dump" ? Op::dump : Op::snapshot, 0, 0, args[0]);
-    } else if (command == "quit" && args.empty()) {
-      add(line, Op::quit);
-    } else {
-      bad();
-    }
+      l.args.push_back(w);
+    const Command* command = nullptr;
+    for (const Command& c : commands)
+      if (name == c.name && l.args.size() >= c.min_args && l.args.size() <= c.max_args)
+        command = &c;
+    if (command == nullptr)
+      unreadable(l);
+    command->add_steps(l);
   }
 }
 

@@ -12,7 +12,7 @@
 #include "platform/platform.h"
 
 uint8_t video_memory[screen_width * screen_height];
-uint8_t colour_table[768];
+uint8_t colour_table[palette_bytes];
 
 namespace {
 
@@ -58,6 +58,25 @@ bool is_directory(const std::string& path) {
   return ::access((path + "/.").c_str(), F_OK) == 0;
 }
 
+// An option with its value; false for an unknown option or a value out of range.
+bool take_value(const std::string& option, const char* value, Host_options* options) {
+  if (option == "--script") {
+    options->script = value;
+  } else if (option == "--data") {
+    options->data_dir = value;
+  } else if (option == "--sound") {
+    const std::string v = value;
+    options->sound_answer = v == "none" ? 0 : v == "sb" ? 1 : v == "midi" ? 2 : -1;
+    return options->sound_answer >= 0;
+  } else if (option == "--scale") {
+    options->scale = std::atoi(value);
+    return options->scale >= 1 && options->scale <= 16;
+  } else {
+    return false;
+  }
+  return true;
+}
+
 } // namespace
 
 int parse_host_options(int argc, char** argv, Host_options* options) {
@@ -65,26 +84,12 @@ int parse_host_options(int argc, char** argv, Host_options* options) {
   for (int i = 1; i < argc && ok; ++i) {
     const std::string a = argv[i];
     const bool has_value = i + 1 < argc;
-    if (a == "--headless") {
+    if (a == "--headless")
       options->headless = true;
-    } else if (a == "--fullscreen") {
+    else if (a == "--fullscreen")
       options->fullscreen = true;
-    } else if (!has_value) {
-      ok = false;
-    } else if (a == "--script") {
-      options->script = argv[++i];
-    } else if (a == "--data") {
-      options->data_dir = argv[++i];
-    } else if (a == "--sound") {
-      const std::string v = argv[++i];
-      options->sound_answer = v == "none" ? 0 : v == "sb" ? 1 : v == "midi" ? 2 : -1;
-      ok = options->sound_answer >= 0;
-    } else if (a == "--scale") {
-      options->scale = std::atoi(argv[++i]);
-      ok = options->scale >= 1 && options->scale <= 16;
-    } else {
-      ok = false;
-    }
+    else
+      ok = has_value && take_value(a, argv[++i], options);
   }
   if (options->headless && options->script == nullptr)
     ok = false;
@@ -117,6 +122,9 @@ int platform_open(const Host_options& options) {
   key_head = key_count = 0;
   mouse_callback = nullptr;
   driver_x = driver_y = driver_buttons = 0;
+  std::memset(video_memory, 0, sizeof video_memory); // a fresh machine's monitor is black
+  std::memset(colour_table, 0, sizeof colour_table);
+  close_pending_files();
   return options.headless ? headless_open(options.script) : window_open(options);
 }
 

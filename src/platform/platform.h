@@ -9,6 +9,8 @@
 
 constexpr int screen_width = 640;
 constexpr int screen_height = 480;
+constexpr int colour_entries = 256;
+constexpr size_t palette_bytes = 3 * colour_entries; // red, green, blue of every entry, 6-bit
 
 // --- host options (the game itself has no command line) ---
 struct Host_options {
@@ -36,7 +38,7 @@ void wait_vertical_retrace(); // waits for the next 70 Hz beat
 
 // --- monitor: video memory and the colour table (6-bit DAC) ---
 extern uint8_t video_memory[screen_width * screen_height];
-extern uint8_t colour_table[768];
+extern uint8_t colour_table[palette_bytes];
 void monitor_graphics_mode(); // the window appears
 void monitor_text_mode();     // the window closes
 
@@ -55,9 +57,32 @@ constexpr uint16_t key_backspace = 0x0E08;
 constexpr uint16_t key_enter = 0x1C0D;
 constexpr uint16_t key_escape = 0x011B;
 constexpr uint16_t key_space = 0x3920;
+constexpr int scan_code(uint16_t key) {
+  return key >> 8;
+}
+constexpr int char_backspace = key_backspace & 0xFF; // the character bytes the screens read
+constexpr int char_enter = key_enter & 0xFF;
 int key_waiting();
 uint16_t take_key();
 void push_key(uint16_t code); // the backends' input side
+
+// --- files: DOS names ("\" separators, any case) on the host's file system ---
+constexpr size_t max_dos_path = 255; // prefix and name together
+// The host path of prefix + name: "DATA\" becomes the data directory, '\'
+// becomes '/', and a name missing exactly is matched without regard to case.
+// 1, or 0 when the result would not fit.
+int host_path(const char* prefix, const char* name, char* out, size_t capacity);
+int open_file(const char* path); // for reading; a handle, or -1
+// Up to capacity bytes (fewer only at the end of the file); -1 on a read error.
+long read_bytes(int handle, uint8_t* buffer, size_t capacity);
+// The rest of the file; -1 on a read error or when it holds more than capacity.
+long read_whole(int handle, uint8_t* buffer, size_t capacity);
+// Creates path empty for writing: the bytes go to path.tmp, which close_file
+// renames over path only when every write succeeded and reached the disk.
+int create_file(const char* path);                             // a handle, or -1
+long write_bytes(int handle, const char* bytes, size_t count); // bytes written
+int close_file(int handle); // 1 closed, 0 failed (a created file then leaves the old one)
+void close_pending_files(); // created files not yet closed are dropped
 
 // --- console ---
 void console_write(const char* text);

@@ -23,7 +23,7 @@ bool sdl_started = false;
 
 // What the window shows now, to redraw only when the monitor changed.
 uint8_t shown_pixels[screen_width * screen_height];
-uint8_t shown_colours[768];
+uint8_t shown_colours[palette_bytes];
 bool shown_valid = false;
 int64_t last_present_beat = -1;
 int64_t last_pump = 0; // micros() of the last look at the host's events

@@ -2,7 +2,7 @@
 // words and the plot they make, and when that plot counts as the studio's own script.
 #include <cstdio>
 
-#include "core/state.h"
+#include "state/state.h"
 #include "gfx/gfx.h"
 #include "production/production.h"
 

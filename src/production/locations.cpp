@@ -1,5 +1,5 @@
 // The location and set catalogues and the stepping through them.
-#include "core/state.h"
+#include "state/state.h"
 #include "gfx/gfx.h"
 #include "production/production.h"
 

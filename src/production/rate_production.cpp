@@ -3,8 +3,9 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "core/state.h"
+#include "state/state.h"
 #include "gfx/gfx.h"
+#include "platform/platform.h"
 #include "production/production.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The novelists' offers: which novel is offered, at what price, and what buying records.
-#include "core/state.h"
+#include "state/state.h"
 #include "gfx/gfx.h"
 #include "production/production.h"
 

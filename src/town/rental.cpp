@@ -5,6 +5,7 @@
 
 #include "core/core.h"
 #include "gfx/gfx.h"
+#include "platform/platform.h"
 #include "town/town.h"
 
 namespace {

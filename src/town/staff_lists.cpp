@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "gfx/gfx.h"
+#include "platform/platform.h"
 #include "town/town.h"
 
 namespace {

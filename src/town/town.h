@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/state.h"
+#include "state/state.h"
 
 // --- bank ---
 

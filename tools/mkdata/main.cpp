@@ -3,10 +3,9 @@
 //                                                 into a temporary directory first)
 // --source names the folder of the source texts (catalogues/, music/); by default the one in the
 // source tree the builder was compiled from.
-#include <sys/stat.h>
-
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "mkdata.h"
@@ -29,7 +28,8 @@ int main(int argc, char** argv) {
       return 1;
     const std::string d = std::string(dir) + "/";
     const int ok = write_pictures(d) && write_catalogues(d) && write_contact_sheet(d, argv[2]);
-    std::system(("rm -rf '" + d + "'").c_str());
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
     return ok ? 0 : 1;
   }
   if (argc != 2) {
@@ -45,7 +45,8 @@ int main(int argc, char** argv) {
   // the builder before it creates or changes anything.
   if (!load_catalogues(source) || !load_music(source))
     return 1;
-  ::mkdir(dir.c_str(), 0755);
+  std::error_code ignored;
+  std::filesystem::create_directory(dir, ignored);
   const int ok = write_catalogues(dir) && write_pictures(dir) && write_music(dir);
   return ok ? 0 : 1;
 }

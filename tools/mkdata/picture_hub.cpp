@@ -1,30 +1,37 @@
 // The hub: CENTER01.PCX, the studio grounds at dusk seen from the forecourt.
 //
-// Every place the hub answers is drawn as what it opens, exactly over its
-// zone (the bounds are exclusive: the zone 50 < x < 93 is the door x 51..92):
-//   history book   16..54 x 5..43     (top left, a leather-bound book)
-//   speed selector 151..229 x 198..213 (the brass plate above the left entrance)
-//   cinema halls   126..235 and 401..507 x 223..347 (the two entrances)
-//   office         51..92 x 229..349  (the bungalow's door)
-//   archive        540..581 x 234..347 (the steel door on the right)
-//   box office     270..364 x 232..448 (the ticket booth in front)
-//   town           285..348 x 451..479 (the road out, bottom centre)
-// and the places the game writes are calm: the four status boxes
-// (215..298, 317..400, 419..502, 520..603 x 31..43), the date strip
-// 218..415 x 179..196, the hour box 162..217 x 209..221, the speed rail at
-// y 205 and the film wall 184..639 x 66..156 with its five lines.
+// Every place the hub answers (core/hub_layout.h) is drawn as what it opens,
+// exactly over its zone: the history book top left, the brass clock plate
+// with the speed selector, the two cinema entrances, the office door, the
+// steel archive door, the ticket booth in front and the road out at the
+// bottom. The places the game writes are calm: the four status boxes, the
+// date strip, the hour box, the speed rail and the film wall with its five
+// lines.
 #include <cairo.h>
 
 #include <cmath>
 
+#include "core/hub_layout.h"
 #include "gfx/gfx.h"
 #include "mkdata.h"
 
 namespace {
 
-constexpr int wall_x = 184, wall_y = 66, wall_right = 639, wall_bottom = 156;
-constexpr int line_baseline[5] = {79, 98, 117, 136, 155};
-constexpr int status_box[4][2] = {{215, 298}, {317, 400}, {419, 502}, {520, 603}};
+// The pixels that answer inside a zone (its bounds are exclusive).
+struct Inside {
+  int left, top, right, bottom;
+  int centre; // the middle column, rounded up
+};
+Inside inside(Hub_zone zone) {
+  const Zone& z = hub_zones[zone];
+  return {z.left + 1, z.top + 1, z.right - 1, z.bottom - 1, (z.left + z.right + 1) / 2};
+}
+
+const Box& wall_box = film_wall_box;
+
+int line_baseline(int k) {
+  return film_line_first_baseline + film_line_step * k;
+}
 
 void sky(cairo_t* cr) {
   cairo_pattern_t* p =
@@ -42,35 +49,38 @@ void header(cairo_t* cr) {
   box(cr, 0, 48, 639, 49, brass_ramp + 5);
   box(cr, 0, 50, 639, 51, 9);
   // The four status boxes, sunk into brass frames.
-  for (const auto& b : status_box) {
-    const double x1 = b[0] - 3, x2 = b[1] + 3;
-    box(cr, x1, 28, x2, 46, brass_ramp + 4);
-    bevel(cr, x1, 28, x2 - x1 + 1, 19, 1, brass_ramp + 11, brass_ramp + 1);
-    box(cr, b[0] - 1, 30, b[1] + 1, 44, 9);
-    box(cr, b[0], 31, b[1], 43, 9);
+  for (const Box& b : status_boxes) {
+    const double x1 = b.x1 - 3, x2 = b.x2 + 3, y1 = b.y1 - 3, y2 = b.y2 + 3;
+    box(cr, x1, y1, x2, y2, brass_ramp + 4);
+    bevel(cr, x1, y1, x2 - x1 + 1, y2 - y1 + 1, 1, brass_ramp + 11, brass_ramp + 1);
+    box(cr, b.x1 - 1, b.y1 - 1, b.x2 + 1, b.y2 + 1, 9);
+    box(cr, b.x1, b.y1, b.x2, b.y2, 9);
   }
 }
 
-// The history book over 16..54 x 5..43: a leather-bound volume with its
-// name on a label.
+// The history book over its zone: a leather-bound volume with its name on a label.
 void history_book(cairo_t* cr) {
+  const Inside b = inside(hub_history);
+  const int w = b.right - b.left, h = b.bottom - b.top;
   set_entry(cr, 0, 0.45);
-  rounded_rect(cr, 19, 8, 38, 38, 3);
+  rounded_rect(cr, b.left + 3, b.top + 3, w, h, 3);
   cairo_fill(cr);
   // The pages show below the cover.
-  box(cr, 17, 38, 54, 43, wood_ramp);
+  box(cr, b.left + 1, b.bottom - 5, b.right, b.bottom, wood_ramp);
   for (int i = 0; i < 4; ++i)
-    box(cr, 18, 39 + i, 53, 39 + i, i % 2 ? grey_ramp + 9 : cream);
-  cairo_pattern_t* leather = linear(16, 5, 54, 40, {{0, red_ramp + 8}, {1, red_ramp + 3}});
-  rounded_rect(cr, 16.5, 5.5, 38, 33, 2);
+    box(cr, b.left + 2, b.bottom - 4 + i, b.right - 1, b.bottom - 4 + i,
+        i % 2 ? grey_ramp + 9 : cream);
+  cairo_pattern_t* leather =
+      linear(b.left, b.top, b.right, b.bottom - 3, {{0, red_ramp + 8}, {1, red_ramp + 3}});
+  rounded_rect(cr, b.left + 0.5, b.top + 0.5, w, h - 5, 2);
   fill_outlined(cr, leather, 0, red_ramp, 1);
-  box(cr, 17, 6, 18, 37, red_ramp + 2);
+  box(cr, b.left + 1, b.top + 1, b.left + 2, b.bottom - 6, red_ramp + 2);
   // Gold corner pieces and the label.
-  for (const double cx : {19.0, 50.0})
-    for (const double cy : {8.0, 33.0})
+  for (const double cx : {b.left + 3, b.right - 4})
+    for (const double cy : {b.top + 3, b.bottom - 10})
       box(cr, cx, cy, cx + 3, cy + 3, brass_ramp + 11);
-  box(cr, 18, 15, 53, 27, brass_ramp + 5);
-  box(cr, 19, 16, 52, 26, cream);
+  box(cr, b.left + 2, b.top + 10, b.right - 1, b.top + 22, brass_ramp + 5);
+  box(cr, b.left + 3, b.top + 11, b.right - 2, b.top + 21, cream);
 }
 
 // The marquee frame around the film wall and its empty lines.
@@ -79,160 +89,174 @@ void marquee(cairo_t* cr) {
   cairo_pattern_t* stone = linear(0, 52, 0, 230, {{0, wood_ramp + 13}, {1, wood_ramp + 9}});
   fill_rect_with(cr, 112, 52, 528, 300, stone);
   // Gold frame: top band with the column heads, left post, bottom band.
-  box(cr, 170, 53, 639, 65, brass_ramp + 7);
-  box(cr, 170, 157, 639, 167, brass_ramp + 7);
-  box(cr, 170, 53, 183, 167, brass_ramp + 7);
-  bevel(cr, 170, 53, 480, 115, 2, brass_ramp + 12, brass_ramp + 2);
-  box(cr, 172, 55, 639, 56, brass_ramp + 12);
-  box(cr, wall_x - 1, wall_y - 1, wall_right, wall_bottom + 1, 9);
-  // The wall: black, with faint rules between the five lines.
-  box(cr, wall_x, wall_y, wall_right, wall_bottom, 9);
+  const int frame_x = wall_box.x1 - 14, frame_top = wall_box.y1 - 13,
+            frame_bottom = wall_box.y2 + 11;
+  box(cr, frame_x, frame_top, wall_box.x2, wall_box.y1 - 1, brass_ramp + 7);
+  box(cr, frame_x, wall_box.y2 + 1, wall_box.x2, frame_bottom, brass_ramp + 7);
+  box(cr, frame_x, frame_top, wall_box.x1 - 1, frame_bottom, brass_ramp + 7);
+  bevel(cr, frame_x, frame_top, 480, frame_bottom - frame_top + 1, 2, brass_ramp + 12,
+        brass_ramp + 2);
+  box(cr, frame_x + 2, frame_top + 2, wall_box.x2, frame_top + 3, brass_ramp + 12);
+  box(cr, wall_box.x1 - 1, wall_box.y1 - 1, wall_box.x2, wall_box.y2 + 1, 9);
+  // The wall: black, with faint rules between the five lines and the columns.
+  box(cr, wall_box.x1, wall_box.y1, wall_box.x2, wall_box.y2, 9);
   for (int k = 0; k < 4; ++k) {
-    const int y = line_baseline[k] + 5;
-    box(cr, wall_x + 2, y, wall_right, y, red_ramp + 1);
+    const int y = line_baseline(k) + 5;
+    box(cr, wall_box.x1 + 2, y, wall_box.x2, y, red_ramp + 1);
   }
-  box(cr, 235, wall_y + 2, 235, wall_bottom - 2, red_ramp + 1);
-  box(cr, 573, wall_y + 2, 573, wall_bottom - 2, red_ramp + 1);
-  bulbs(cr, 176.5, 60, 176.5, 162, 10, 2.2);
-  bulbs(cr, 187, 162, 636, 162, 10, 2.2);
+  for (const int x : {wall_box.x1 + 51, film_results_left - 23})
+    box(cr, x, wall_box.y1 + 2, x, wall_box.y2 - 2, red_ramp + 1);
+  bulbs(cr, frame_x + 6.5, frame_top + 7, frame_x + 6.5, frame_bottom - 5, 10, 2.2);
+  bulbs(cr, wall_box.x1 + 3, frame_bottom - 5, wall_box.x2 - 3, frame_bottom - 5, 10, 2.2);
 }
 
-// The brass plate of the clock: speed steps over the rail at y 205, the
-// hour box 162..217 x 209..221 below.
+// The brass plate of the clock: the speed selector's zone on its upper half
+// with the rail, the hour box below, the captions to the left.
+const Zone& speed = hub_zones[hub_speed];
+constexpr int plate_x = 113, plate_w = 120, plate_h = 27; // its top is the zone's
+
 void clock_plate(cairo_t* cr) {
   set_entry(cr, 0, 0.45);
-  rounded_rect(cr, 116, 200, 120, 27, 3);
+  rounded_rect(cr, plate_x + 3, speed.top + 3, plate_w, plate_h, 3);
   cairo_fill(cr);
-  cairo_pattern_t* brass = linear(112, 198, 140, 226, {{0, brass_ramp + 10}, {1, brass_ramp + 5}});
-  rounded_rect(cr, 113.5, 197.5, 120, 27, 3);
+  cairo_pattern_t* brass = linear(plate_x - 1, speed.top + 1, plate_x + 27, speed.top + 29,
+                                  {{0, brass_ramp + 10}, {1, brass_ramp + 5}});
+  rounded_rect(cr, plate_x + 0.5, speed.top + 0.5, plate_w, plate_h, 3);
   fill_outlined(cr, brass, 0, wood_ramp + 1, 1);
   // Rail channel and hour box, sunk into the plate.
-  box(cr, 150, 204, 230, 206, brass_ramp + 2);
-  box(cr, 161, 208, 218, 222, brass_ramp + 2);
-  box(cr, 162, 209, 217, 221, 9);
-  box(cr, 162, 205, 218, 205, 9);
+  box(cr, speed.left, speed_rail_y - 1, speed.right, speed_rail_y + 1, brass_ramp + 2);
+  box(cr, hour_box.x1 - 1, hour_box.y1 - 1, hour_box.x2 + 1, hour_box.y2 + 1, brass_ramp + 2);
+  box(cr, hour_box.x1, hour_box.y1, hour_box.x2, hour_box.y2, 9);
+  box(cr, speed_rail_left, speed_rail_y, speed_rail_right, speed_rail_y, 9);
   // Pause: two bars left of the rail.
-  box(cr, 153, 199, 154, 203, wood_ramp);
-  box(cr, 157, 199, 158, 203, wood_ramp);
+  box(cr, speed.left + 3, speed.top + 2, speed.left + 4, speed_rail_y - 2, wood_ramp);
+  box(cr, speed.left + 7, speed.top + 2, speed.left + 8, speed_rail_y - 2, wood_ramp);
 }
 
-// The date sign: a brass frame around the strip 218..415 x 179..196; its
-// lower edge is the top of the clock plate below.
+// The date sign: a brass frame around the date strip; its lower edge is the
+// top of the clock plate below.
 void date_sign(cairo_t* cr) {
-  box(cr, 213, 174, 420, 197, wood_ramp + 1);
-  box(cr, 214, 175, 419, 196, brass_ramp + 7);
-  bevel(cr, 214, 175, 206, 22, 1, brass_ramp + 12, brass_ramp + 2);
-  box(cr, 217, 178, 416, 197, brass_ramp + 2);
-  box(cr, 218, 179, 415, 196, 9);
+  const Box& d = date_strip;
+  box(cr, d.x1 - 5, d.y1 - 5, d.x2 + 5, d.y2 + 1, wood_ramp + 1);
+  box(cr, d.x1 - 4, d.y1 - 4, d.x2 + 4, d.y2, brass_ramp + 7);
+  bevel(cr, d.x1 - 4, d.y1 - 4, d.x2 - d.x1 + 9, d.y2 - d.y1 + 5, 1, brass_ramp + 12,
+        brass_ramp + 2);
+  box(cr, d.x1 - 1, d.y1 - 1, d.x2 + 1, d.y2 + 1, brass_ramp + 2);
+  box(cr, d.x1, d.y1, d.x2, d.y2, 9);
 }
 
-// A cinema entrance over x1..x2 x 223..347: canopy with the sign, glass
-// doors, red carpet.
-void entrance(cairo_t* cr, double x1, double x2) {
+// A cinema entrance over a hall zone: canopy with the sign, glass doors, red carpet.
+void entrance(cairo_t* cr, Hub_zone zone) {
+  const Inside e = inside(zone);
+  const double x1 = e.left, x2 = e.right, top = e.top, bottom = e.bottom;
   const double w = x2 - x1 + 1;
   // Doorway recess.
-  box(cr, x1, 240, x2, 347, wood_ramp + 1);
+  box(cr, x1, top + 17, x2, bottom, wood_ramp + 1);
   const double door_w = (w - 12) / 2;
   for (int d = 0; d < 2; ++d) {
     const double dx = x1 + 4 + d * (door_w + 4);
-    cairo_rectangle(cr, dx + 0.5, 252.5, door_w - 1, 94);
+    cairo_rectangle(cr, dx + 0.5, top + 29.5, door_w - 1, 94);
     fill_outlined(cr,
-                  linear(x1, 244, x2, 340, {{0, amber}, {0.5, brass_ramp + 9}, {1, wood_ramp + 7}}),
+                  linear(x1, top + 21, x2, top + 117,
+                         {{0, amber}, {0.5, brass_ramp + 9}, {1, wood_ramp + 7}}),
                   0, brass_ramp + 6, 3);
-    box(cr, dx + 4, 296, dx + door_w - 5, 298, brass_ramp + 8);
+    box(cr, dx + 4, top + 73, dx + door_w - 5, top + 75, brass_ramp + 8);
     // Handles by the middle.
     const double hx = d == 0 ? dx + door_w - 7 : dx + 5;
-    box(cr, hx, 285, hx + 1, 310, brass_ramp + 11);
+    box(cr, hx, top + 62, hx + 1, top + 87, brass_ramp + 11);
   }
   // Red carpet out of the doors.
-  polygon(cr, {{x1 + 10, 347}, {x2 - 10, 347}, {x2 + 6, 372}, {x1 - 6, 372}});
+  polygon(cr, {{x1 + 10, bottom}, {x2 - 10, bottom}, {x2 + 6, bottom + 25}, {x1 - 6, bottom + 25}});
   fill_outlined(cr, nullptr, red_ramp + 6, red_ramp + 2, 1);
   // Canopy.
-  cairo_pattern_t* canopy = linear(0, 223, 0, 246, {{0, red_ramp + 9}, {1, red_ramp + 4}});
-  cairo_rectangle(cr, x1 + 0.5, 223.5, w - 1, 22);
+  cairo_pattern_t* canopy = linear(0, top, 0, top + 23, {{0, red_ramp + 9}, {1, red_ramp + 4}});
+  cairo_rectangle(cr, x1 + 0.5, top + 0.5, w - 1, 22);
   fill_outlined(cr, canopy, 0, red_ramp, 1);
-  box(cr, x1 + 3, 226, x2 - 3, 241, red_ramp + 2);
-  bevel(cr, x1 + 3, 226, w - 6, 16, 1, red_ramp, red_ramp + 10);
-  box(cr, x1 + 1, 243, x2 - 1, 245, brass_ramp + 9);
-  bulbs(cr, x1 + 6, 247.5, x2 - 6, 247.5, 9, 1.3);
+  box(cr, x1 + 3, top + 3, x2 - 3, top + 18, red_ramp + 2);
+  bevel(cr, x1 + 3, top + 3, w - 6, 16, 1, red_ramp, red_ramp + 10);
+  box(cr, x1 + 1, top + 20, x2 - 1, top + 22, brass_ramp + 9);
+  bulbs(cr, x1 + 6, top + 24.5, x2 - 6, top + 24.5, 9, 1.3);
 }
 
-// The ticket booth over 270..364 x 232..448.
+// The ticket booth over its zone: a dome with the sign, the window with the
+// cashier, panels below.
 void ticket_booth(cairo_t* cr) {
+  const Inside b = inside(hub_box_office);
+  const double l = b.left, t = b.top, r = b.right, c = b.centre, bottom = b.bottom;
   // Its shadow falls to the right, away from the light.
-  polygon(cr, {{364, 262}, {373, 270}, {373, 449}, {364, 449}});
+  polygon(cr, {{r, t + 30}, {r + 9, t + 38}, {r + 9, bottom + 1}, {r, bottom + 1}});
   set_entry(cr, 0, 0.35);
   cairo_fill(cr);
   // Dome and sign.
-  cairo_move_to(cr, 270, 262);
-  cairo_curve_to(cr, 270, 238, 300, 232, 317, 232);
-  cairo_curve_to(cr, 334, 232, 364, 238, 364, 262);
+  cairo_move_to(cr, l, t + 30);
+  cairo_curve_to(cr, l, t + 6, l + 30, t, c, t);
+  cairo_curve_to(cr, c + 17, t, r, t + 6, r, t + 30);
   cairo_close_path(cr);
-  cairo_pattern_t* dome = ramp_gradient(272, 232, 362, 262, brass_ramp, 12, 4);
+  cairo_pattern_t* dome = ramp_gradient(l + 2, t, r - 2, t + 30, brass_ramp, 12, 4);
   fill_outlined(cr, dome, 0, wood_ramp, 1.5);
   // Body.
   cairo_pattern_t* body =
-      linear(270, 0, 364, 0, {{0, red_ramp + 9}, {0.4, red_ramp + 7}, {1, red_ramp + 3}});
-  cairo_rectangle(cr, 271.5, 262.5, 92, 185);
+      linear(l, 0, r, 0, {{0, red_ramp + 9}, {0.4, red_ramp + 7}, {1, red_ramp + 3}});
+  cairo_rectangle(cr, l + 1.5, t + 30.5, r - l - 2, bottom - t - 31);
   fill_outlined(cr, body, 0, red_ramp, 2);
   // Ticket window with the cashier.
-  box(cr, 280, 276, 354, 336, brass_ramp + 6);
-  bevel(cr, 280, 276, 75, 61, 2, brass_ramp + 12, brass_ramp + 2);
-  cairo_pattern_t* inside = linear(0, 280, 0, 333, {{0, amber}, {1, brass_ramp + 6}});
-  fill_rect_with(cr, 284, 280, 67, 53, inside);
+  box(cr, l + 10, t + 44, r - 10, t + 104, brass_ramp + 6);
+  bevel(cr, l + 10, t + 44, r - l - 19, 61, 2, brass_ramp + 12, brass_ramp + 2);
+  cairo_pattern_t* inside = linear(0, t + 48, 0, t + 101, {{0, amber}, {1, brass_ramp + 6}});
+  fill_rect_with(cr, l + 14, t + 48, r - l - 27, 53, inside);
   // Cashier: head, hair, shoulders.
-  cairo_arc(cr, 317, 303, 9, 0, 2 * M_PI);
+  cairo_arc(cr, c, t + 71, 9, 0, 2 * M_PI);
   fill_outlined(cr, nullptr, skin_ramp + 6, skin_ramp + 1, 1);
-  cairo_arc(cr, 317, 300, 9.5, M_PI, 2 * M_PI);
+  cairo_arc(cr, c, t + 68, 9.5, M_PI, 2 * M_PI);
   fill_outlined(cr, nullptr, wood_ramp + 3, wood_ramp, 1);
-  cairo_move_to(cr, 299, 333);
-  cairo_curve_to(cr, 300, 316, 308, 313, 317, 313);
-  cairo_curve_to(cr, 326, 313, 334, 316, 335, 333);
+  cairo_move_to(cr, c - 18, t + 101);
+  cairo_curve_to(cr, c - 17, t + 84, c - 9, t + 81, c, t + 81);
+  cairo_curve_to(cr, c + 9, t + 81, c + 17, t + 84, c + 18, t + 101);
   cairo_close_path(cr);
   fill_outlined(cr, nullptr, steel_ramp + 4, steel_ramp + 1, 1);
-  box(cr, 314, 313, 320, 318, warm_white);
+  box(cr, c - 3, t + 81, c + 3, t + 86, warm_white);
   // Glass reflection from the upper left.
   set_entry(cr, warm_white, 0.35);
-  polygon(cr, {{286, 282}, {300, 282}, {286, 300}});
+  polygon(cr, {{l + 16, t + 50}, {l + 30, t + 50}, {l + 16, t + 68}});
   cairo_fill(cr);
   // Counter and the slot.
-  box(cr, 276, 336, 358, 342, brass_ramp + 9);
-  box(cr, 276, 343, 358, 344, brass_ramp + 2);
-  box(cr, 304, 333, 330, 335, 9);
+  box(cr, l + 6, t + 104, r - 6, t + 110, brass_ramp + 9);
+  box(cr, l + 6, t + 111, r - 6, t + 112, brass_ramp + 2);
+  box(cr, c - 13, t + 101, c + 13, t + 103, 9);
   // Lower panels with a poster.
-  for (const int py : {352, 400}) {
-    box(cr, 280, py, 354, py + 40, red_ramp + 5);
-    bevel(cr, 280, py, 75, 41, 1, red_ramp + 2, red_ramp + 10);
+  for (const double py : {t + 120, t + 168}) {
+    box(cr, l + 10, py, r - 10, py + 40, red_ramp + 5);
+    bevel(cr, l + 10, py, r - l - 19, 41, 1, red_ramp + 2, red_ramp + 10);
   }
-  box(cr, 292, 357, 342, 386, cream);
-  bevel(cr, 292, 357, 51, 30, 1, brass_ramp + 12, brass_ramp + 4);
+  box(cr, l + 22, t + 125, r - 22, t + 154, cream);
+  bevel(cr, l + 22, t + 125, r - l - 43, 30, 1, brass_ramp + 12, brass_ramp + 4);
 }
 
+// A whitewashed bungalow with a flat roof; its door is the office's zone.
 void office(cairo_t* cr) {
-  // A whitewashed bungalow with a flat roof, door 51..92 x 229..349.
   cairo_pattern_t* wall = linear(8, 200, 110, 350, {{0, cream}, {1, wood_ramp + 13}});
   cairo_rectangle(cr, 8.5, 212.5, 101, 137);
   fill_outlined(cr, wall, 0, wood_ramp + 2, 1);
   box(cr, 4, 204, 113, 212, red_ramp + 5);
   bevel(cr, 4, 204, 110, 9, 1, red_ramp + 9, red_ramp + 1);
   // The door.
-  box(cr, 49, 227, 94, 349, wood_ramp + 1);
-  cairo_pattern_t* door = linear(51, 229, 92, 349, {{0, wood_ramp + 10}, {1, wood_ramp + 5}});
-  fill_rect_with(cr, 51, 229, 42, 121, door);
-  box(cr, 57, 250, 86, 285, sky_ramp + 9);
-  bevel(cr, 57, 250, 30, 36, 1, wood_ramp + 3, wood_ramp + 12);
-  box(cr, 57, 292, 86, 340, wood_ramp + 7);
-  bevel(cr, 57, 292, 30, 49, 1, wood_ramp + 12, wood_ramp + 3);
-  box(cr, 85, 296, 88, 298, brass_ramp + 11);
-  // Windows left and right of the door.
-  for (const int wx : {16, 98}) {
-    if (wx == 98)
-      continue;
-    box(cr, wx, 240, wx + 26, 275, wood_ramp + 2);
-    box(cr, wx + 2, 242, wx + 24, 273, amber);
-    box(cr, wx + 12, 242, wx + 13, 273, wood_ramp + 2);
-    box(cr, wx + 2, 257, wx + 24, 258, wood_ramp + 2);
-  }
+  const Inside d = inside(hub_office);
+  const int w = d.right - d.left + 1, h = d.bottom - d.top + 1;
+  box(cr, d.left - 2, d.top - 2, d.right + 2, d.bottom, wood_ramp + 1);
+  cairo_pattern_t* door =
+      linear(d.left, d.top, d.right, d.bottom, {{0, wood_ramp + 10}, {1, wood_ramp + 5}});
+  fill_rect_with(cr, d.left, d.top, w, h, door);
+  box(cr, d.left + 6, d.top + 21, d.right - 6, d.top + 56, sky_ramp + 9);
+  bevel(cr, d.left + 6, d.top + 21, w - 12, 36, 1, wood_ramp + 3, wood_ramp + 12);
+  box(cr, d.left + 6, d.top + 63, d.right - 6, d.top + 111, wood_ramp + 7);
+  bevel(cr, d.left + 6, d.top + 63, w - 12, 49, 1, wood_ramp + 12, wood_ramp + 3);
+  box(cr, d.right - 7, d.top + 67, d.right - 4, d.top + 69, brass_ramp + 11);
+  // A window left of the door.
+  const int wx = 16;
+  box(cr, wx, 240, wx + 26, 275, wood_ramp + 2);
+  box(cr, wx + 2, 242, wx + 24, 273, amber);
+  box(cr, wx + 12, 242, wx + 13, 273, wood_ramp + 2);
+  box(cr, wx + 2, 257, wx + 24, 258, wood_ramp + 2);
 }
 
 void water_tower(cairo_t* cr) {
@@ -276,51 +300,65 @@ void forecourt(cairo_t* cr) {
   }
   cairo_stroke(cr);
   box(cr, 0, 348, 639, 349, grey_ramp + 7);
-  // The road to town.
-  polygon(cr, {{290, 450}, {344, 450}, {352, 480}, {282, 480}});
+  // The road to town, out under the sign.
+  const Inside t = inside(hub_town);
+  polygon(cr, {{t.left + 5.0, t.top - 1.0},
+               {t.right - 4.0, t.top - 1.0},
+               {t.right + 4.0, t.bottom + 0.0},
+               {t.left - 3.0, t.bottom + 0.0}});
   fill_outlined(cr, nullptr, grey_ramp + 1, grey_ramp + 6, 1);
 }
 
+// The sign over the road to town, an arrow pointing out of the picture.
 void exit_sign(cairo_t* cr) {
-  box(cr, 285, 452, 348, 478, 9);
-  box(cr, 286, 453, 347, 477, green_ramp + 3);
-  bevel(cr, 286, 453, 62, 25, 1, green_ramp + 8, green_ramp + 1);
-  // Arrow pointing out of the picture.
-  polygon(cr, {{316.5, 476},
-               {309.5, 468},
-               {313.5, 468},
-               {313.5, 464},
-               {319.5, 464},
-               {319.5, 468},
-               {323.5, 468}});
+  const Inside t = inside(hub_town);
+  box(cr, t.left, t.top + 1, t.right, t.bottom - 2, 9);
+  box(cr, t.left + 1, t.top + 2, t.right - 1, t.bottom - 3, green_ramp + 3);
+  bevel(cr, t.left + 1, t.top + 2, t.right - t.left - 1, t.bottom - t.top - 4, 1, green_ramp + 8,
+        green_ramp + 1);
+  const double x = t.centre - 0.5, y = t.bottom;
+  polygon(cr, {{x, y - 4},
+               {x - 7, y - 12},
+               {x - 3, y - 12},
+               {x - 3, y - 16},
+               {x + 3, y - 16},
+               {x + 3, y - 12},
+               {x + 7, y - 12}});
   fill_outlined(cr, nullptr, warm_white, 9, 1);
 }
 
+// The steel door over the archive's zone, a film can on it, a sign plate on top.
 void archive_door(cairo_t* cr) {
-  box(cr, 538, 232, 583, 347, steel_ramp + 1);
-  cairo_pattern_t* steel = linear(540, 234, 582, 347, {{0, steel_ramp + 9}, {1, steel_ramp + 4}});
-  fill_rect_with(cr, 540, 250, 42, 98, steel);
-  for (const int rx : {543, 577})
-    for (int ry = 254; ry < 345; ry += 10)
+  const Inside d = inside(hub_archive);
+  const int w = d.right - d.left + 1;
+  box(cr, d.left - 2, d.top - 2, d.right + 2, d.bottom, steel_ramp + 1);
+  cairo_pattern_t* steel =
+      linear(d.left, d.top, d.right + 1, d.bottom, {{0, steel_ramp + 9}, {1, steel_ramp + 4}});
+  fill_rect_with(cr, d.left, d.top + 16, w, d.bottom - d.top - 15, steel);
+  for (const int rx : {d.left + 3, d.right - 4})
+    for (int ry = d.top + 20; ry < d.bottom - 2; ry += 10)
       box(cr, rx, ry, rx + 1, ry + 1, steel_ramp + 11);
-  box(cr, 574, 295, 577, 305, steel_ramp + 1);
+  box(cr, d.right - 7, d.top + 61, d.right - 4, d.top + 71, steel_ramp + 1);
   // Film can on the door.
-  cairo_arc(cr, 561, 300, 11, 0, 2 * M_PI);
+  const double cx = d.centre, cy = d.top + 66;
+  cairo_arc(cr, cx, cy, 11, 0, 2 * M_PI);
   fill_outlined(cr, nullptr, steel_ramp + 7, steel_ramp + 1, 1.5);
   for (int i = 0; i < 5; ++i) {
     const double a = i * 2 * M_PI / 5;
-    cairo_arc(cr, 561 + 6 * std::cos(a), 300 + 6 * std::sin(a), 2.2, 0, 2 * M_PI);
+    cairo_arc(cr, cx + 6 * std::cos(a), cy + 6 * std::sin(a), 2.2, 0, 2 * M_PI);
     set_entry(cr, steel_ramp + 2);
     cairo_fill(cr);
   }
   // Sign plate at the top of the doorway.
-  box(cr, 540, 234, 581, 247, brass_ramp + 7);
-  bevel(cr, 540, 234, 42, 14, 1, brass_ramp + 12, brass_ramp + 2);
+  box(cr, d.left, d.top, d.right, d.top + 13, brass_ramp + 7);
+  bevel(cr, d.left, d.top, w, 14, 1, brass_ramp + 12, brass_ramp + 2);
 }
 
+// The name plate at the top of the office door.
 void office_sign(cairo_t* cr) {
-  box(cr, 51, 229, 92, 243, brass_ramp + 7);
-  bevel(cr, 51, 229, 42, 15, 1, brass_ramp + 12, brass_ramp + 2);
+  const Inside d = inside(hub_office);
+  box(cr, d.left, d.top, d.right, d.top + 14, brass_ramp + 7);
+  bevel(cr, d.left, d.top, d.right - d.left + 1, 15, 1, brass_ramp + 12, brass_ramp + 2);
 }
 
 // Neon lettering over the right half of the facade.
@@ -451,8 +489,8 @@ int write_hub_picture(const std::string& dir) {
   forecourt(cr);
   office(cr);
   office_sign(cr);
-  entrance(cr, 126, 235);
-  entrance(cr, 401, 507);
+  entrance(cr, hub_hall_left);
+  entrance(cr, hub_hall_right);
   archive_door(cr);
   clock_plate(cr);
   date_sign(cr);
@@ -475,41 +513,49 @@ int write_hub_picture(const std::string& dir) {
   art_to_interface(cr);
 
   select_font(2);
-  draw_text_centred("CHRONIK"_dos, 24, red_ramp + 2, 36);
-  draw_text_centred("FILM"_dos, 63, wood_ramp, 350);
-  draw_text_centred("LAUFZEIT"_dos, 63, wood_ramp, 510);
-  draw_text_centred("BESUCHER"_dos, 63, wood_ramp, 606);
-  for (int k = 0; k < 5; ++k) {
+  const Inside book = inside(hub_history);
+  draw_text_centred("CHRONIK"_dos, book.top + 19, red_ramp + 2, book.left + 20);
+  const int heads = wall_box.y1 - 3;
+  draw_text_centred("FILM"_dos, heads, wood_ramp, film_title_centre);
+  draw_text_centred("LAUFZEIT"_dos, heads, wood_ramp, film_weeks_centre);
+  draw_text_centred("BESUCHER"_dos, heads, wood_ramp, wall_box.x2 - 33);
+  for (int k = 0; k < last_hall - first_hall + 1; ++k) {
     char hall[8] = "KINO 1";
     hall[5] = char('1' + k);
-    draw_text_colour(hall, 190, line_baseline[k] - 1, grey_ramp + 6);
+    draw_text_colour(hall, wall_box.x1 + 6, line_baseline(k) - 1, grey_ramp + 6);
   }
-  const char* const steps = "12345";
-  const int step_x[5] = {174, 185, 195, 206, 217};
-  for (int k = 0; k < 5; ++k) {
-    const char digit[2] = {steps[k], 0};
-    draw_text_centred(digit, 203, wood_ramp, step_x[k] + 1);
+  for (const Speed_step& step : speed_steps) {
+    if (step.label_x == 0)
+      continue;
+    const char digit[2] = {char('0' + (&step - speed_steps)), 0};
+    draw_text_centred(digit, speed_label_baseline, wood_ramp, step.label_x);
   }
-  draw_text_colour("TEMPO"_dos, 118, 206, wood_ramp);
-  draw_text_colour("UHR"_dos, 124, 219, wood_ramp);
-  draw_text_centred("ARCHIV"_dos, 244, wood_ramp, 561);
-  draw_text_centred("BÜRO"_dos, 239, wood_ramp, 72);
+  draw_text_colour("TEMPO"_dos, plate_x + 5, speed_rail_y + 1, wood_ramp);
+  draw_text_colour("UHR"_dos, plate_x + 11, hour_baseline - 2, wood_ramp);
+  const Inside archive = inside(hub_archive), office_door = inside(hub_office);
+  draw_text_centred("ARCHIV"_dos, archive.top + 10, wood_ramp, archive.centre);
+  draw_text_centred("BÜRO"_dos, office_door.top + 10, wood_ramp, office_door.centre);
   draw_text_centred("STUDIO"_dos, 102, red_ramp + 3, 58);
+  const Inside booth = inside(hub_box_office);
   select_font(1);
-  draw_text_centred("KARTEN"_dos, 370, red_ramp + 2, 317);
-  draw_text_centred("PREISE"_dos, 382, red_ramp + 2, 317);
+  draw_text_centred("KARTEN"_dos, booth.top + 138, red_ramp + 2, booth.centre);
+  draw_text_centred("PREISE"_dos, booth.top + 150, red_ramp + 2, booth.centre);
   select_font(2);
-  draw_text_centred("ZUR STADT"_dos, 461, warm_white, 317);
+  const Inside town = inside(hub_town);
+  draw_text_centred("ZUR STADT"_dos, town.top + 10, warm_white, town.centre);
   select_font(1);
-  const char* const captions[4] = {"PUNKTE"_dos, "KONTOSTAND"_dos, "KREDITRATEN"_dos,
-                                   "PLANKOSTEN"_dos};
-  for (int k = 0; k < 4; ++k)
-    draw_text_centred_shadow(captions[k], 24, 9, brass_ramp + 12,
-                             (status_box[k][0] + status_box[k][1] + 1) / 2);
+  const char* const captions[status_field_count] = {"PUNKTE"_dos, "KONTOSTAND"_dos,
+                                                    "KREDITRATEN"_dos, "PLANKOSTEN"_dos};
+  for (int k = 0; k < status_field_count; ++k) {
+    const Box& b = status_boxes[k];
+    draw_text_centred_shadow(captions[k], b.y1 - 7, 9, brass_ramp + 12, (b.x1 + b.x2 + 1) / 2);
+  }
   select_font(0);
-  draw_text_centred_outline("KINOSÄLE"_dos, 240, 9, pale_yellow, 181);
-  draw_text_centred_outline("KINOSÄLE"_dos, 240, 9, pale_yellow, 454);
-  draw_text_centred_outline("KASSE"_dos, 256, 9, red_ramp + 2, 317);
+  for (const Hub_zone hall : {hub_hall_left, hub_hall_right}) {
+    const Inside e = inside(hall);
+    draw_text_centred_outline("KINOSÄLE"_dos, e.top + 17, 9, pale_yellow, e.centre);
+  }
+  draw_text_centred_outline("KASSE"_dos, booth.top + 24, 9, red_ramp + 2, booth.centre);
   select_font(2);
   draw_text_right("Rechte Maustaste: Stadtplan"_dos, 634, 474, grey_ramp + 9);
   return save_picture(dir, "CENTER01.PCX", 640, 480);

@@ -1,26 +1,27 @@
 // The new-game screen: NAME01.PCX and the difficulty buttons EASY, NORMAL,
-// HEAVY (80 x 48, drawn at (120, 371), (280, 371), (440, 371)).
+// HEAVY, each the size of its zone (core/new_game_layout.h).
 //
 // The screen reads three colours from the picture once the buttons are
-// drawn: the entry field at (164, 170), and the two colours of the selection
-// frame at (359, 418) (top and left edges) and (120, 371) (bottom and right).
-// The buttons sit in sunken sockets of exactly those two colours, and their
-// corners repeat the socket, so both points show the frame colours.
+// drawn: the entry field's, and the two colours of the selection frame at
+// the lower right corner of the normal button (top and left edges) and the
+// upper left corner of the easy one (bottom and right). The buttons sit in
+// sunken sockets of exactly those two colours, and their corners repeat the
+// socket, so both points show the frame colours.
 #include <cairo.h>
 
 #include <cmath>
 
+#include "core/new_game_layout.h"
 #include "gfx/gfx.h"
 #include "mkdata.h"
 
 namespace {
 
 constexpr int field_colour = wood_ramp + 11;
-constexpr int frame_light = brass_ramp + 11; // at (359, 418)
-constexpr int frame_dark = red_ramp + 7;     // at (120, 371)
-constexpr int button_w = 80, button_h = 48;
-constexpr int button_y = 371;
-constexpr int button_x[3] = {120, 280, 440};
+constexpr int frame_light = brass_ramp + 11; // at frame_colour_a_probe
+constexpr int frame_dark = red_ramp + 7;     // at frame_colour_b_probe
+constexpr int button_w = new_game_zones[0].right - new_game_zones[0].left;
+constexpr int button_h = level_bottom - level_top;
 
 // The socket colour of a pixel of the rectangle w x h: dark above the
 // diagonal from the lower left to the upper right, light below.
@@ -167,32 +168,34 @@ int write_name_screen(const std::string& dir) {
       {{0, brass_ramp + 13}, {0.45, brass_ramp + 9}, {0.55, brass_ramp + 6}, {1, brass_ramp + 10}});
   big_text(cr, 0, "FILMFABRIK", 2, 320, 100, gold, wood_ramp, 2, 3);
   // The prompt strip: a calm band for the game's red questions.
-  box(cr, 0, 160, 639, 162, 0, 0.5);
-  box(cr, 0, 130, 639, 159, brass_ramp + 4);
-  box(cr, 0, 132, 639, 157, cream);
+  const Box& p = prompt_strip;
+  box(cr, p.x1, p.y2 + 1, p.x2, p.y2 + 3, 0, 0.5);
+  box(cr, p.x1, p.y1, p.x2, p.y2, brass_ramp + 4);
+  box(cr, p.x1, p.y1 + 2, p.x2, p.y2 - 2, cream);
   // The entry field on its brass plaque.
-  plaque(cr, 146, 164, 336, 30);
-  box(cr, 162, 168, 465, 189, wood_ramp + 1);
+  const Box& f = entry_field;
+  plaque(cr, f.x1 - 18, f.y1 - 6, f.x2 - f.x1 + 37, 30);
+  box(cr, f.x1 - 2, f.y1 - 2, f.x2 + 2, f.y2 + 2, wood_ramp + 1);
   set_entry(cr, brass_ramp + 12);
-  cairo_rectangle(cr, 163, 188, 303, 2);
-  cairo_rectangle(cr, 464, 169, 2, 21);
+  cairo_rectangle(cr, f.x1 - 1, f.y2 + 1, f.x2 - f.x1 + 4, 2);
+  cairo_rectangle(cr, f.x2 + 1, f.y1 - 1, 2, f.y2 - f.y1 + 4);
   cairo_fill(cr);
-  box(cr, 164, 170, 463, 187, field_colour);
+  box(cr, f.x1, f.y1, f.x2, f.y2, field_colour);
   info_panel(cr, 160, 210, 320, 84);
   big_text(cr, 0, "SCHWIERIGKEITSGRAD"_dos, 1, 320, 356,
            linear(0, 330, 0, 358, {{0, brass_ramp + 13}, {1, brass_ramp + 8}}), wood_ramp, 1, 2);
   // Sockets for the three buttons.
-  for (const int bx : button_x) {
+  for (const Zone& b : new_game_zones) {
     set_entry(cr, 0, 0.4);
-    cairo_rectangle(cr, bx - 2, button_y - 2, button_w + 6, button_h + 6);
+    cairo_rectangle(cr, b.left - 2, b.top - 2, button_w + 6, button_h + 6);
     cairo_fill(cr);
   }
   // The footer with the mouse hint.
   box(cr, 0, 463, 639, 479, 0, 0.55);
   art_to_interface(cr);
 
-  for (const int bx : button_x) {
-    const int x0 = bx - 2, y0 = button_y - 2, w = button_w + 4, h = button_h + 4;
+  for (const Zone& b : new_game_zones) {
+    const int x0 = b.left - 2, y0 = b.top - 2, w = button_w + 4, h = button_h + 4;
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x) {
         set_colour(socket_colour(x, y, w, h), -1);
@@ -208,9 +211,10 @@ int write_name_screen(const std::string& dir) {
   select_font(1);
   const char* const points[3] = {"halbe Punkte"_dos, "volle Punkte"_dos, "doppelte Punkte"_dos};
   const char* const fees[3] = {"billige Mieten"_dos, "normale Mieten"_dos, "teure Mieten"_dos};
-  for (int i = 0; i < 3; ++i) {
-    draw_text_centred_shadow(points[i], 437, 9, warm_white, button_x[i] + button_w / 2);
-    draw_text_centred_shadow(fees[i], 450, 9, brass_ramp + 12, button_x[i] + button_w / 2);
+  for (int i = 0; i < new_game_zone_count; ++i) {
+    const Zone& b = new_game_zones[i];
+    draw_text_centred_shadow(points[i], b.bottom + 18, 9, warm_white, b.left + button_w / 2);
+    draw_text_centred_shadow(fees[i], b.bottom + 31, 9, brass_ramp + 12, b.left + button_w / 2);
   }
   draw_text_centred_shadow("Linke Maustaste: wählen       Rechte Maustaste: bestätigen"_dos, 475, 9,
                            cream, 320);

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/state.h"
+#include "core/core.h"
 #include "gfx/gfx.h"
 #include "platform/platform.h"
 
@@ -55,7 +55,6 @@ int main(int argc, char** argv) {
   if (parse_host_options(argc, argv, &options) != 0 || !platform_open(options))
     return 2;
   reset_game_state();
-  set_up_pages();
   mouse_install_callback(mouse_callback);
   mouse_set_ranges(0, 5120, 0, 480);
   set_graphics_mode();

@@ -1,12 +1,9 @@
-#include "core/state.h"
-
-#include "core/core.h"
+#include "state/state.h"
 
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
 
-#include "gfx/gfx.h"
 #include "platform/platform.h"
 
 Table rental_table, archive_table, cinema_table, returns_table, list_buffer, production_table,
@@ -17,10 +14,10 @@ int32_t money, points, hour, day, month, year, hour_length, difficulty, difficul
     difficulty_normal, difficulty_hard, returns_next, planned_costs, current_film, interest_rate,
     loan_instalment, loan_months, bank_visits, show_daily_stats, show_weekly_charts, game_over,
     staff_weeks_elapsed;
-int32_t slot_takings[6], slot_costs[6];
+int32_t slot_takings[last_show_slot + 1], slot_costs[last_show_slot + 1];
 
 char studio_name[80], weekday_name[20], month_name[20], data_path[100], save_path[100],
-    scratch_text[400], text_buffer[256];
+    scratch_text[400];
 
 char* cell_pool;
 uint8_t *picture_memory, *picture_top, *film_wall, *page1_pixels, *page2_pixels, *page1_palette,
@@ -89,6 +86,35 @@ void add_to_cell(char* cell, int64_t amount) {
   write_cell(cell, clamp_to_int32(int64_t{cell_number(cell)} + amount));
 }
 
+int32_t text_to_int(const char* text) {
+  uint32_t value = 0; // 32-bit arithmetic: an absurdly long digit run wraps modulo 2^32
+  bool negative = false;
+  for (const char* p = text; *p != 0; ++p) {
+    if (*p >= '0' && *p <= '9')
+      value = value * 10u + uint32_t(*p - '0');
+    if (*p == '-')
+      negative = true;
+  }
+  return static_cast<int32_t>(negative ? 0u - value : value);
+}
+
+void copy_text(char* to, size_t capacity, const char* from) {
+  if (capacity == 0)
+    return;
+  size_t n = 0;
+  while (from[n] != 0 && n + 1 < capacity) {
+    to[n] = from[n];
+    ++n;
+  }
+  to[n] = 0;
+}
+
+size_t free_picture_memory() {
+  if (picture_memory == nullptr)
+    return 0;
+  return picture_memory_size - size_t(picture_top - picture_memory);
+}
+
 const char* reserve_buffers() {
   cell_pool = static_cast<char*>(reserve_memory(size_t{cell_pool_cells} * cell_size));
   picture_memory = static_cast<uint8_t*>(reserve_memory(picture_memory_size));
@@ -96,8 +122,8 @@ const char* reserve_buffers() {
   film_wall = static_cast<uint8_t*>(reserve_memory(film_wall_size));
   page1_pixels = static_cast<uint8_t*>(reserve_memory(page_pixels_size));
   page2_pixels = static_cast<uint8_t*>(reserve_memory(page_pixels_size));
-  page1_palette = static_cast<uint8_t*>(reserve_memory(768));
-  page2_palette = static_cast<uint8_t*>(reserve_memory(768));
+  page1_palette = static_cast<uint8_t*>(reserve_memory(palette_bytes));
+  page2_palette = static_cast<uint8_t*>(reserve_memory(palette_bytes));
   if (film_wall == nullptr)
     return "Kann FilmWand Speicher nicht allocieren !\n";
   if (page1_pixels == nullptr || page2_pixels == nullptr || page1_palette == nullptr ||
@@ -164,31 +190,20 @@ void set_start_values() {
   difficulty = 120;
 }
 
-void reset_game_state() {
+void reset_state() {
   if (cell_pool == nullptr && reserve_buffers() != nullptr)
     return;
   carve_cell_pool();
   std::memset(picture_memory, 0, picture_memory_size);
-  reset_pictures();
-  std::memset(page1_palette, 0, 768);
-  std::memset(page2_palette, 0, 768);
+  picture_top = picture_memory;
+  std::memset(page1_palette, 0, palette_bytes);
+  std::memset(page2_palette, 0, palette_bytes);
   studio_name[0] = 0;
   scratch_text[0] = 0;
-  text_buffer[0] = 0;
   std::snprintf(data_path, sizeof data_path, "DATA\\");
   save_path[0] = 0;
-  for (int k = 0; k < 6; ++k)
-    slot_takings[k] = slot_costs[k] = 0;
+  std::memset(slot_takings, 0, sizeof slot_takings);
+  std::memset(slot_costs, 0, sizeof slot_costs);
   set_start_values();
-  reset_text_helpers();
   spare_cell_reads = 0;
-}
-
-void open_headless_game(const char* data_dir) {
-  Host_options options;
-  options.headless = true;
-  options.data_dir = data_dir;
-  platform_open(options);
-  reset_game_state();
-  set_up_pages();
 }

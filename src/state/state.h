@@ -1,5 +1,6 @@
 // The game state: every table, scalar, text and buffer of a running game,
 // grouped like a ledger. Numbers live in 80-byte text cells as decimal text.
+// Data only: the layer below the presentation, above the platform.
 #pragma once
 
 #include <cstddef>
@@ -243,6 +244,12 @@ int32_t cell_number(const char* cell); // text_to_int of the cell
 int32_t clamp_to_int32(int64_t value);
 void add_to_cell(char* cell, int64_t amount); // the cell's number plus amount, written back
 
+// Every decimal digit of the text in order, negative if a '-' occurs anywhere;
+// a text without digits reads 0.
+int32_t text_to_int(const char* text);
+// Copies a text into a buffer of capacity bytes, cut to fit and always terminated.
+void copy_text(char* to, size_t capacity, const char* from);
+
 // --- scalars ---
 extern int32_t money;              // cash in DM
 extern int32_t points;             // score points
@@ -266,8 +273,8 @@ extern int32_t show_daily_stats;   // 1 = the daily statistics screen at midnigh
 extern int32_t show_weekly_charts; // 1 = the weekly charts screen (not saved)
 extern int32_t game_over;          // set by end_of_game; the hub loop then ends (not saved)
 extern int32_t staff_weeks_elapsed; // weekly runs since the agent refreshed staff (not saved)
-extern int32_t slot_takings[6];     // ticket takings of show slot 1..5 today
-extern int32_t slot_costs[6];       // running costs of show slot 1..5 today
+extern int32_t slot_takings[last_show_slot + 1]; // ticket takings of show slot 1..5 today
+extern int32_t slot_costs[last_show_slot + 1];   // running costs of show slot 1..5 today
 
 // --- text variables ---
 extern char studio_name[80];   // the player's studio
@@ -276,11 +283,12 @@ extern char month_name[20];    // "Januar" .. "Dezember"
 extern char data_path[100];    // prefix of the data files, "DATA\" or the save directory
 extern char save_path[100];    // prefix of the player's files
 extern char scratch_text[400]; // path and name entry, show result text
-extern char text_buffer[256];  // formatting buffer for drawn texts and written lines
 
 // --- buffers reserved at start-up ---
 constexpr size_t picture_memory_size = 600000;
-constexpr size_t film_wall_size = 41496; // 456 x 91 pixels of the hub picture
+constexpr int film_wall_width = 456; // the hub picture's film wall (placed by core/hub_layout.h)
+constexpr int film_wall_height = 91;
+constexpr size_t film_wall_size = size_t{film_wall_width} * film_wall_height;
 constexpr size_t page_pixels_size = 640 * 480;
 extern char* cell_pool;         // 3030 cells of 80 bytes
 extern uint8_t* picture_memory; // pictures stacked from the start, scratch above
@@ -290,6 +298,7 @@ extern uint8_t* page1_pixels;
 extern uint8_t* page2_pixels;
 extern uint8_t* page1_palette;
 extern uint8_t* page2_palette;
+size_t free_picture_memory(); // bytes above picture_top; 0 before the buffers are reserved
 
 // Requests the seven blocks in order; returns the message of the first that
 // failed (checked in the order film wall, pages, picture memory, cell pool),
@@ -300,6 +309,8 @@ void release_memory();
 void carve_cell_pool();
 // The initial game state of a new game (scalars and calendar texts).
 void set_start_values();
-// Everything back to the start-up values, for tests: buffers reserved,
-// tables carved and empty, scalars, texts, paths, seed and picture stack reset.
-void reset_game_state();
+// The state back to its start-up values: buffers reserved when missing and
+// cleared, tables carved and empty, scalars, texts, paths, picture_top at the
+// start of picture memory, the spare-cell count 0. (reset_game_state in the
+// core resets this and every module above it.)
+void reset_state();
