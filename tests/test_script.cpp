@@ -1,10 +1,20 @@
 // The headless script language, through the program.
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "script_harness.h"
 #include "support.h"
 
 namespace {
+
+// The script that founds a studio in dir and waits in the hub with the clock stopped.
+std::string hub_opening(const std::string& dir) {
+  return "wait-picture NAME01.PCX\nwait 300\ntype " + dir +
+         "\nkey ENTER\nwait 5\ntype Filmwerk Nord\nkey ENTER\nwait 5\n"
+         "click 160 395\nwait 5\nmove 320 240\npress right\nwait-picture CENTER01.PCX\n"
+         "release\nwait 300\nclick 155 205\nwait 50\n";
+}
 
 std::vector<std::string> fields_of(const std::string& bytes) {
   std::vector<std::string> fields;
@@ -59,6 +69,13 @@ TEST(Script, AMalformedLineFailsWithItsNumber) {
       "expect-picture A B",
       "WAIT 5",
       "wait-picture X 5 6",
+      "load",
+      "load A B",
+      "on-picture X.PCX",
+      "on-picture X.PCX click 1",
+      "on-picture X.PCX press 1 2",
+      "on-picture X.PCX click 1 2 up",
+      "on-picture X.PCX off now",
   };
   for (const char* bad : bad_lines) {
     const std::string dir = make_temp_dir("bad");
@@ -124,6 +141,88 @@ TEST(Script, TwoRunsOfTheSameScriptAgree) {
     EXPECT_EQ(a, read_host_file(second + dump)) << dump;
   }
   EXPECT_EQ(read_host_file(first + "stdout"), read_host_file(second + "stdout"));
+}
+
+TEST(Script, LoadReplacesTheStateAtTheHubAndFailsOnAnUnreadableFile) {
+  const std::string dir = make_temp_dir("load");
+  ASSERT_EQ(run_game(dir, hub_opening(dir) + "dump start.sav\n"), 0)
+      << read_host_file(dir + "stderr");
+  // The same game a little later: other money, a film in hall 2, another date.
+  std::vector<std::string> f = fields_of(read_host_file(dir + "start.sav"));
+  ASSERT_EQ(f.size(), size_t(1149));
+  f[1] = "123456";
+  f[4] = "17";
+  ASSERT_EQ(f[7], "0"); // the clock stands still: nothing moves after the load
+  // 27 fields of scalars and texts, the 50 archive rows of 8, then the halls' rows of 20.
+  f[27 + 50 * 8 + 20 * 1 + cinema_title] = "Der lange Winter";
+  std::string slot;
+  for (const std::string& field : f)
+    slot += field + ",";
+  write_host_file(dir + "later.sav", slot);
+
+  const std::string script = hub_opening(dir) + "load " + dir + "later.sav\nwait 100\n" +
+                             "dump loaded.sav\nsnapshot loaded.png\n";
+  ASSERT_EQ(run_game(dir, script), 0) << read_host_file(dir + "stderr");
+  EXPECT_EQ(read_host_file(dir + "loaded.sav"), slot);
+
+  const std::string failing = hub_opening(dir) + "wait 5\nload " + dir + "missing.sav\nwait 5\n";
+  const int lines = int(std::count(failing.begin(), failing.end(), '\n')) - 1;
+  EXPECT_EQ(run_game(dir, failing), 3);
+  EXPECT_NE(read_host_file(dir + "stderr").find("line " + std::to_string(lines)), std::string::npos)
+      << read_host_file(dir + "stderr");
+}
+
+// Shows a picture and waits for a click on it, as the event screens do.
+struct Seen_click {
+  int buttons, x, y;
+};
+Seen_click click_on(const char* picture) {
+  select_page(1);
+  show_pcx(picture);
+  show_page(1);
+  const int buttons = wait_click();
+  const Seen_click seen{buttons, click_x, click_y};
+  wait_button_up();
+  return seen;
+}
+
+class Picture_rules : public Machine_test {};
+
+TEST_F(Picture_rules, OnPictureAnswersEveryLaterLoadOfItsPictureWithItsClick) {
+  std::vector<Seen_click> seen;
+  int32_t held_from = 0, held_until = 0;
+  run_under_script("on-picture LOGO.PCX click 100 120\n"
+                   "on-picture video.pcx click 30 40 right\n",
+                   [&] {
+                     seen.push_back(click_on("LOGO.PCX"));
+                     held_from = clock_ticks();
+                     seen.push_back(click_on("VIDEO.PCX"));
+                     held_until = clock_ticks();
+                     seen.push_back(click_on("LOGO.PCX"));
+                   });
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen[0].buttons, 1);
+  EXPECT_EQ(seen[0].x, 100);
+  EXPECT_EQ(seen[0].y, 120);
+  EXPECT_EQ(seen[1].buttons, 2); // the right button: no click position
+  EXPECT_EQ(seen[2].x, 100);
+  EXPECT_GE(held_until - held_from, 10); // a person's click, held a tenth of a second
+}
+
+TEST_F(Picture_rules, AnOnPictureRuleIsOffOnceSwitchedOffAndNeverAnswersAnotherPicture) {
+  int buttons = -1;
+  run_under_script("on-picture LOGO.PCX click 100 120\non-picture LOGO.PCX off\n"
+                   "on-picture VIDEO.PCX click 5 5\nwait 500\nmove 50 60\npress left\n"
+                   "wait 20\nrelease\n",
+                   [&] {
+                     select_page(1);
+                     show_pcx("LOGO.PCX");
+                     show_page(1);
+                     buttons = wait_click();
+                   });
+  EXPECT_EQ(buttons, 1);
+  EXPECT_EQ(click_x, 50); // the script's own click, not a rule's
+  EXPECT_EQ(click_y, 60);
 }
 
 } // namespace

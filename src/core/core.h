@@ -42,4 +42,5 @@ int32_t final_score(int32_t score); // points scaled by the difficulty
 
 int save_game(int slot);                    // 1 written, 0 the file could not be written
 int load_game(int slot);                    // 1 read, 0 the file could not be opened
+int load_game_file(const char* host_path);  // the same from any host path (a script's load)
 int dump_game_state_file(const char* path); // the save fields, to a host path

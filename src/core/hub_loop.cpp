@@ -131,6 +131,25 @@ void hub_click(int x, int y) {
   }
 }
 
+// The hub's changing parts drawn again on page 1, as after a screen it opened.
+void redraw_hub() {
+  select_page(1);
+  draw_status_bar();
+  draw_hour();
+  draw_date();
+  draw_speed_marker();
+}
+
+// A headless script's `load FILE`, taken while the hub waits for input.
+void take_script_load_if_due() {
+  char path[4096];
+  if (!take_script_load(path, sizeof path))
+    return;
+  if (!load_game_file(path))
+    script_failed("cannot load the file as a save slot");
+  redraw_hub();
+}
+
 void enter_hub() {
   select_page(1);
   show_pcx("CENTER01.PCX");
@@ -159,6 +178,7 @@ void hub_loop() {
         return;
     }
     poll_input(0);
+    take_script_load_if_due();
     take_click_position();
     if (current_mouse_buttons() == 1)
       hub_click(click_x, click_y);

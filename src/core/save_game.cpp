@@ -59,6 +59,17 @@ int read_state(int handle) {
   return 1;
 }
 
+// Reads an opened slot and closes it; the hub shows the loaded halls.
+int load_from(int handle) {
+  if (handle < 0)
+    return 0;
+  const int result = read_state(handle);
+  close_file(handle);
+  if (result)
+    draw_film_wall();
+  return result;
+}
+
 } // namespace
 
 int save_game(int slot) {
@@ -72,14 +83,12 @@ int save_game(int slot) {
 
 int load_game(int slot) {
   const char* name = slot_file(slot);
-  const int handle = name != nullptr ? open_game_file(name) : -1;
-  if (handle < 0)
-    return 0;
-  const int result = read_state(handle);
-  close_file(handle);
-  if (result)
-    draw_film_wall(); // the hub shows the loaded halls
-  return result;
+  return load_from(name != nullptr ? open_game_file(name) : -1);
+}
+
+int load_game_file(const char* path) {
+  reset_field_reader();
+  return load_from(open_file(path));
 }
 
 int dump_game_state_file(const char* path) {

@@ -183,6 +183,9 @@ void poll_input(int force);
 void erase_cursor();
 int wait_click();
 int wait_any_click();
+// Until every button is up: a box opened by a click waits here before it waits for the
+// next click, or the opening click (held about a tenth of a second) would close it.
+void wait_button_up();
 void clear_click();
 void take_click_position();
 int current_mouse_buttons();

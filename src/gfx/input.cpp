@@ -97,9 +97,10 @@ void erase_cursor() {
 // Both waits poll at least once, so a loop around them that sees a held
 // button again still lets time pass instead of spinning.
 int wait_click() {
-  do
+  do {
+    waiting_for_click();
     poll_input(0);
-  while (mouse_buttons == 0);
+  } while (mouse_buttons == 0);
   click_x = mouse_x;
   click_y = mouse_y;
   const int buttons = mouse_buttons;
@@ -109,11 +110,17 @@ int wait_click() {
 }
 
 int wait_any_click() {
-  do
+  do {
+    waiting_for_click();
     poll_input(0);
-  while (mouse_buttons == 0);
+  } while (mouse_buttons == 0);
   click_x = click_y = 0;
   return mouse_buttons;
+}
+
+void wait_button_up() {
+  while (mouse_buttons != 0)
+    poll_input(0);
 }
 
 void clear_click() {

@@ -30,13 +30,15 @@ enum class Op {
   key,
   snapshot,
   dump,
+  load,
+  on_picture,
   quit
 };
 
 struct Step {
   int line;
   Op op;
-  int a = 0, b = 0;
+  int a = 0, b = 0, c = 0;
   std::string text;
 };
 
@@ -53,6 +55,30 @@ int32_t picture_deadline = 0;
 
 std::string last_picture;
 long picture_loads = 0;
+
+// load: the step waits until the hub has taken the file.
+bool load_offered = false;
+bool load_taken = false;
+int32_t load_deadline = 0;
+constexpr int32_t default_limit = 200000; // ticks a step may wait for the game
+
+// on-picture: standing rules, a click for a picture. A load of the picture arms its
+// rule; the game's next wait for a click with the picture still the last one loaded
+// fires it once.
+struct Picture_rule {
+  std::string picture;
+  int buttons, x, y;
+};
+std::vector<Picture_rule> picture_rules;
+int armed_rule = -1;
+// The click a rule gives: pressed at the next tick, released click_hold ticks later.
+struct Rule_click {
+  bool running = false, pressed = false;
+  int32_t release_at = 0;
+  int buttons = 0, x = 0, y = 0;
+};
+Rule_click rule_click;
+constexpr int32_t click_hold = 10; // ticks a person's click holds the button
 
 int32_t now_ticks() {
   return static_cast<int32_t>(now_units / units_per_tick);
@@ -96,7 +122,7 @@ uint16_t key_code(const std::string& name, bool* ok) {
 }
 
 void add(int line, Op op, int a = 0, int b = 0, const std::string& text = {}) {
-  steps.push_back(Step{line, op, a, b, text});
+  steps.push_back(Step{line, op, a, b, 0, text});
 }
 
 // One line of the script: its number, the whole text, the part before a
@@ -132,7 +158,8 @@ void add_wait(const Line& l) {
 }
 
 void add_wait_picture(const Line& l) {
-  add(l.number, Op::wait_picture, l.args.size() == 2 ? number_at(l, 1) : 200000, 0, l.args[0]);
+  add(l.number, Op::wait_picture, l.args.size() == 2 ? number_at(l, 1) : default_limit, 0,
+      l.args[0]);
 }
 
 void add_expect_picture(const Line& l) {
@@ -155,13 +182,21 @@ void add_release(const Line& l) {
   add(l.number, Op::release);
 }
 
-// A person's click: move, press, hold, release, one more tick.
-void add_click(const Line& l) {
-  if (l.args.size() == 3 && l.args[2] != "right")
+// The button of a click: left, or right when the word after the position says so.
+int click_buttons(const Line& l, size_t at) {
+  if (l.args.size() == at)
+    return 1;
+  if (l.args.size() != at + 1 || l.args[at] != "right")
     unreadable(l);
+  return 2;
+}
+
+// A person's click: move, press, hold a tenth of a second, release, one more tick.
+void add_click(const Line& l) {
+  const int buttons = click_buttons(l, 2);
   add(l.number, Op::move, number_at(l, 0), number_at(l, 1));
-  add(l.number, Op::press, l.args.size() == 3 ? 2 : 1);
-  add(l.number, Op::wait, 2);
+  add(l.number, Op::press, buttons);
+  add(l.number, Op::wait, click_hold);
   add(l.number, Op::release);
   add(l.number, Op::wait, 1);
 }
@@ -201,6 +236,23 @@ void add_dump(const Line& l) {
   add(l.number, Op::dump, 0, 0, l.args[0]);
 }
 
+void add_load(const Line& l) {
+  add(l.number, Op::load, 0, 0, l.args[0]);
+}
+
+// on-picture NAME click X Y [right], or on-picture NAME off
+void add_on_picture(const Line& l) {
+  if (l.args.size() == 2 && l.args[1] == "off") {
+    add(l.number, Op::on_picture, 0, 0, l.args[0]);
+    return;
+  }
+  if (l.args.size() < 4 || l.args[1] != "click")
+    unreadable(l);
+  const Line click{l.number, l.text, l.code, {l.args.begin() + 2, l.args.end()}};
+  add(l.number, Op::on_picture, click_buttons(click, 2), number_at(click, 0), l.args[0]);
+  steps.back().c = number_at(click, 1);
+}
+
 void add_quit(const Line& l) {
   add(l.number, Op::quit);
 }
@@ -224,6 +276,8 @@ const Command commands[] = {
     {"type", 0, any_number, add_type},
     {"snapshot", 1, 1, add_snapshot},
     {"dump", 1, 1, add_dump},
+    {"load", 1, 1, add_load},
+    {"on-picture", 2, 5, add_on_picture},
     {"quit", 0, 0, add_quit},
 };
 
@@ -256,11 +310,39 @@ void parse_script(const char* path) {
   }
 }
 
+void set_picture_rule(const Step& s) {
+  for (size_t i = 0; i < picture_rules.size(); ++i) {
+    if (::strcasecmp(picture_rules[i].picture.c_str(), s.text.c_str()) == 0) {
+      picture_rules.erase(picture_rules.begin() + long(i));
+      armed_rule = -1;
+      break;
+    }
+  }
+  if (s.a != 0)
+    picture_rules.push_back(Picture_rule{s.text, s.a, s.b, s.c});
+}
+
+// A rule's click goes down and up at its times, before the script's own steps.
+void run_rule_click() {
+  if (!rule_click.running)
+    return;
+  const int32_t now = now_ticks();
+  if (!rule_click.pressed) {
+    mouse_event(rule_click.buttons, rule_click.x, rule_click.y);
+    rule_click.pressed = true;
+    rule_click.release_at = now + click_hold;
+  } else if (now >= rule_click.release_at) {
+    mouse_event(0, rule_click.x, rule_click.y);
+    rule_click.running = false;
+  }
+}
+
 // Carries out every step that is due; returns while one is still running.
 void run_script() {
   if (!script_loaded || in_script)
     return;
   in_script = true;
+  run_rule_click();
   while (next_step < steps.size()) {
     const Step& s = steps[next_step];
     const int32_t now = now_ticks();
@@ -309,6 +391,20 @@ void run_script() {
       if (!dump_game_state(s.text.c_str()))
         fail(s.line, "cannot write dump " + s.text);
       break;
+    case Op::load:
+      if (!load_offered) {
+        load_offered = true;
+        load_taken = false;
+        load_deadline = now + default_limit;
+      }
+      done = load_taken;
+      if (done)
+        load_offered = false;
+      else if (now >= load_deadline)
+        fail(s.line, "the hub did not take " + s.text + " within " + std::to_string(default_limit) +
+                         " ticks");
+      break;
+    case Op::on_picture: set_picture_rule(s); break;
     case Op::quit: in_script = false; end_program(0);
     }
     if (!done)
@@ -331,6 +427,10 @@ int headless_open(const char* script) {
   picture_armed = false;
   last_picture.clear();
   picture_loads = 0;
+  load_offered = load_taken = false;
+  picture_rules.clear();
+  armed_rule = -1;
+  rule_click = Rule_click{};
   script_loaded = script != nullptr;
   if (script_loaded)
     parse_script(script);
@@ -358,6 +458,10 @@ int32_t headless_clock() {
 void note_picture_loaded(const char* name) {
   last_picture = name;
   ++picture_loads;
+  armed_rule = -1;
+  for (size_t i = 0; i < picture_rules.size(); ++i)
+    if (::strcasecmp(name, picture_rules[i].picture.c_str()) == 0)
+      armed_rule = int(i);
   if (picture_armed && next_step < steps.size() &&
       ::strcasecmp(name, steps[next_step].text.c_str()) == 0)
     picture_seen = true;
@@ -369,4 +473,32 @@ const char* last_picture_loaded() {
 
 long pictures_loaded() {
   return picture_loads;
+}
+
+int take_script_load(char* path, size_t capacity) {
+  if (!script_loaded || !load_offered || load_taken || next_step >= steps.size())
+    return 0;
+  const std::string& file = steps[next_step].text;
+  if (file.size() >= capacity)
+    fail(steps[next_step].line, "path too long: " + file);
+  std::memcpy(path, file.c_str(), file.size() + 1);
+  load_taken = true;
+  return 1;
+}
+
+void script_failed(const char* what) {
+  fail(next_step < steps.size() ? steps[next_step].line : 0, what);
+}
+
+void waiting_for_click() {
+  if (!script_loaded || armed_rule < 0 || rule_click.running)
+    return;
+  int buttons, x, y;
+  mouse_state(&buttons, &x, &y);
+  if (buttons != 0)
+    return; // the click that opened the wait is still down
+  const Picture_rule& rule = picture_rules[size_t(armed_rule)];
+  armed_rule = -1;
+  mouse_event(0, rule.x, rule.y);
+  rule_click = Rule_click{true, false, 0, rule.buttons, rule.x, rule.y};
 }

@@ -108,6 +108,15 @@ int kit_mode(); // what the kit was last told: 0 stopped, 1 or 2 playing
 // headless, the kit first renders up to the virtual clock's now.
 double kit_rendered_level(int last_ticks);
 
+// --- what a headless script does at the game's own waiting points (nothing in the window) ---
+// The hub waits for input: a script's `load FILE` is due. 1 with the host path, else 0.
+int take_script_load(char* path, size_t capacity);
+// The game could not carry out the script's current command: its line and what, exit 3.
+[[noreturn]] void script_failed(const char* what);
+// The game waits for a click: a standing `on-picture` rule for the picture last loaded
+// answers it with its click.
+void waiting_for_click();
+
 // --- hooks the game registers ---
 void set_quit_handler(void (*handler)());           // runs before a quit ends the program
 void set_dump_handler(int (*handler)(const char*)); // writes the game state to a host path
