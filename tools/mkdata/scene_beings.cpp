@@ -210,6 +210,25 @@ void perched(Canvas& c, const Args& a) {
   stroked(c.cr, a.dark(1), std::max(1.0, s * 0.08));
 }
 
+// A horse standing, or a wooden one on a wheeled platform.
+void horse_at(Canvas& c, const Args& a) {
+  const double x = a[0], y = a[1], s = a[2], lift = a.has("wheels") ? s * 0.14 : 0;
+  if (a.has("wheels")) {
+    cairo_rectangle(c.cr, x - s * 0.6, y - lift, s * 1.2, s * 0.06);
+    inked(c.cr, lit(x - s * 0.6, y - lift, s * 1.2, s * 0.06, a.light(0), a.dark(0)), ink, 1);
+    for (int k = 0; k < 4; ++k) {
+      circle(c.cr, x - s * 0.45 + k * s * 0.3, y - s * 0.05, s * 0.05);
+      inked_flat(c.cr, a.dark(0));
+    }
+  }
+  draw_body(c.cr, horse(x, y - lift, s, a.has("mirror"), 0.02),
+            lit(x - s * 0.6, y - s - lift, s * 1.2, s, a.light(0), a.dark(0)), ink, s > 40 ? 1.5 : 1.0);
+  if (a.has("wheels"))
+    for (int k = 0; k < 5; ++k)
+      line(c.cr, x - s * 0.3, y - lift - s * (0.55 + k * 0.04), x + s * 0.24, y - lift - s * (0.55 + k * 0.04),
+           a.dark(0), 0.8, 0.6);
+}
+
 } // namespace
 
 std::vector<Element> being_elements() {
@@ -222,6 +241,7 @@ std::vector<Element> being_elements() {
       {"beast", "x y s", "colour=hide", "mirror giraffe elephant mammoth camel bear bison deer cow dino lion",
        beast},
       {"rider", "x y s", "horse=horse rider=coatbrown", "mirror gallop lance bare fedora cowboy helmet", rider},
+      {"horse", "x y s", "colour=horse", "mirror wheels", horse_at},
       {"birds", "x y count=5 s=5", "colour=shadow", "", birds},
       {"fish", "x y count=5 s=6", "colour=fishgold", "mirror", fish},
       {"dragon", "x y s", "body=dragongreen wing=dragonred", "", dragon_at},

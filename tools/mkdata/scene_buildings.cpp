@@ -687,6 +687,49 @@ void wagon(Canvas& c, const Args& a) {
   }
 }
 
+void airship(Canvas& c, const Args& a) {
+  const double x = a[0], y = a[1], s = a[2];
+  for (const double side : {-1.0, 1.0})
+    polygon(c.cr, {{x - s * 0.42, y + side * s * 0.05}, {x - s * 0.56, y + side * s * 0.16},
+                   {x - s * 0.56, y + side * s * 0.02}});
+  inked(c.cr, lit(x - s * 0.56, y - s * 0.16, s * 0.14, s * 0.32, a.light(0), a.dark(0)), ink, 1);
+  ellipse(c.cr, x, y, s / 2, s * 0.13);
+  inked(c.cr, lin(0, y - s * 0.13, 0, y + s * 0.13, {{0, 0xffffff}, {0.35, a.light(0)}, {1, a.dark(0)}}));
+  for (int k = -3; k <= 3; ++k)
+    line(c.cr, x + k * s * 0.12, y - s * 0.12 * std::sqrt(1 - std::pow(k * 0.24, 2)), x + k * s * 0.12,
+         y + s * 0.12 * std::sqrt(1 - std::pow(k * 0.24, 2)), a.dark(0), 0.8, 0.5);
+  rounded_rect(c.cr, x - s * 0.1, y + s * 0.12, s * 0.2, s * 0.06, 2);
+  inked_flat(c.cr, 0x6a5a4a, ink, 1);
+}
+
+// A modern train car side on: a long box with windows and a stripe.
+void railcar(Canvas& c, const Args& a) {
+  const double x = a[0], y = a[1], l = a[2], h = l * 0.3;
+  rounded_rect(c.cr, x, y - h, l, h, h * 0.15);
+  inked(c.cr, lin(0, y - h, 0, y, {{0, a.light(0)}, {1, a.dark(0)}}));
+  cairo_rectangle(c.cr, x, y - h * 0.3, l, h * 0.1);
+  flat(c.cr, a.light(1));
+  for (double wx = x + h * 0.2; wx < x + l - h * 0.5; wx += h * 0.55) {
+    rounded_rect(c.cr, wx, y - h * 0.8, h * 0.42, h * 0.4, 2);
+    inked(c.cr, lin(0, y - h * 0.8, 0, y - h * 0.4, {{0, 0xfff0c0}, {1, 0xd0a060}}), ink, 0.8);
+  }
+}
+
+// The Paris tower: a tapering lattice on four legs.
+void eiffel(Canvas& c, const Args& a) {
+  const double x = a[0], y = a[1], h = a[2];
+  cairo_move_to(c.cr, x - h * 0.22, y);
+  cairo_curve_to(c.cr, x - h * 0.12, y - h * 0.25, x - h * 0.04, y - h * 0.6, x - h * 0.01, y - h);
+  cairo_line_to(c.cr, x + h * 0.01, y - h);
+  cairo_curve_to(c.cr, x + h * 0.04, y - h * 0.6, x + h * 0.12, y - h * 0.25, x + h * 0.22, y);
+  cairo_line_to(c.cr, x + h * 0.12, y);
+  cairo_arc_negative(c.cr, x, y, h * 0.12, 0, M_PI);
+  cairo_close_path(c.cr);
+  inked_flat(c.cr, a.light(0), ink, 1);
+  for (const double t : {0.28, 0.55})
+    line(c.cr, x - h * (0.2 - t * 0.2), y - h * t, x + h * (0.2 - t * 0.2), y - h * t, a.light(0), 2.5);
+}
+
 } // namespace
 
 std::vector<Element> building_elements() {
@@ -731,5 +774,8 @@ std::vector<Element> building_elements() {
       {"rocket", "x y length angle=-1.57", "", "", rocket_at},
       {"lander", "x y s", "hull=alloy", "", lander},
       {"wagon", "x y s", "canvas=canvas", "open", wagon},
+      {"airship", "x y s", "skin=silver", "", airship},
+      {"railcar", "x y length", "paint=silver stripe=red", "", railcar},
+      {"eiffel", "x y h", "colour=shadow", "", eiffel},
   };
 }

@@ -16,6 +16,11 @@ void ground(Canvas& c, const Args& a) {
   inked(c.cr, lin(0, a[0], 0, c.height, {{0, a.light(0)}, {1, a.dark(0)}}), a.dark(0), 1);
   // Texture: tufts, pebbles or ripples, denser and larger towards the front.
   const bool tufts = a.has("grass"), pebbles = a.has("stones"), ripples = a.has("ripples");
+  if (a.has("planks"))
+    for (int k = -12; k <= 24; ++k) {
+      const double x = c.width * k / 12.0;
+      line(c.cr, c.width / 2.0 + (x - c.width / 2.0) * 0.4, a[0], x, c.height + 4, a.dark(0), 1, 0.7);
+    }
   for (int i = 0; (tufts || pebbles || ripples) && i < 160; ++i) {
     const double t = noise(i, 1, a.seed), y = a[0] + 3 + t * t * (c.height - a[0]);
     const double x = noise(i, 0, a.seed) * c.width, s = 1 + 4 * t * t;
@@ -536,7 +541,7 @@ void mushroom(Canvas& c, const Args& a) {
 
 std::vector<Element> land_elements() {
   return {
-      {"ground", "y", "colour=earth", "grass stones ripples", ground},
+      {"ground", "y", "colour=earth", "grass stones ripples planks", ground},
       {"ridge", "base amplitude=8 wave=30", "colour=hills", "", ridge_layer},
       {"peaks", "base height count=5 x0=-20 x1=320", "rock=granite snow=snow", "snow", peaks},
       {"mountain", "x base w h", "rock=granite snow=snow", "snow", mountain},

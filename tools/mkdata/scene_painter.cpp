@@ -130,7 +130,8 @@ const Element* element_named(const std::string& name) {
   return nullptr;
 }
 
-int parse_step(const std::string& path, const Text_line& line, Step* step) {
+// A costume line names a garment first; other lines never do.
+int parse_step(const std::string& path, const Text_line& line, bool costume, Step* step) {
   std::vector<std::string> tokens;
   if (!tokens_of(line.text, &tokens, &step->args.text))
     return text_fault(path, line.number, "a text without its closing quote");
@@ -138,7 +139,7 @@ int parse_step(const std::string& path, const Text_line& line, Step* step) {
     return text_fault(path, line.number, "an empty line");
   Args& a = step->args;
   a.seed = line.number * 7919 + int(tokens[0].size()) * 131;
-  step->garb = garb_named(tokens[0]);
+  step->garb = costume ? garb_named(tokens[0]) : Garb::none;
   step->element = element_named(tokens[0]);
   static const Element garment = {"garment", "", "colour=cloth", "left", nullptr};
   const Element* e = step->garb != Garb::none ? &garment : step->element;
@@ -206,7 +207,7 @@ int load_family(const std::string& path) {
     scene.name = text.blocks[b].name;
     for (const Text_line& line : text.blocks[b].lines) {
       Step step;
-      if (!parse_step(path, line, &step))
+      if (!parse_step(path, line, scene.first == 192, &step))
         return 0;
       scene.steps.push_back(std::move(step));
     }

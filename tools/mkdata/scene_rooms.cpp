@@ -150,7 +150,10 @@ void window_at(Canvas& c, const Args& a) {
           flat(c.cr, 0xffe080);
         }
     }
-  if (a.has("bars"))
+  if (a.has("blinds"))
+    for (double by = y + 2; by < y + h; by += 5)
+      line(c.cr, x, by, x + w, by + 1, a.light(1), 2.5);
+  else if (a.has("bars"))
     for (int k = 1; k < 5; ++k)
       line(c.cr, x + k * w / 5, y, x + k * w / 5, y + h, 0x2a2a30, 2.5);
   else if (!a.has("open")) {
@@ -958,6 +961,87 @@ void spotlight_lamp(Canvas& c, const Args& a) {
   cairo_restore(c.cr);
 }
 
+// Tiers of seats curving round a round stage, rising to the back.
+void theatre(Canvas& c, const Args& a) {
+  const double x = a[0], y = a[1], w = a[2], h = a[3];
+  for (int k = 7; k >= 0; --k) {
+    const double t = (k + 1) / 8.0;
+    cairo_new_path(c.cr);
+    cairo_save(c.cr);
+    cairo_translate(c.cr, x, y);
+    cairo_scale(c.cr, w / 2 * (0.3 + 0.7 * t), h * (0.25 + 0.75 * t));
+    cairo_arc(c.cr, 0, 0, 1, M_PI, tau);
+    cairo_close_path(c.cr);
+    cairo_restore(c.cr);
+    inked(c.cr, lin(0, y - h * t, 0, y, {{0, k % 2 ? a.light(0) : a.p[0].mid()}, {1, a.dark(0)}}),
+          mix_dark(a.dark(0)), 0.8);
+    for (int i = 0; i < 10 + k * 3 && a.has("crowd"); ++i) {
+      const double ang = M_PI + M_PI * (i + 0.5) / (10 + k * 3);
+      const double px = x + std::cos(ang) * w / 2 * (0.3 + 0.7 * (t - 0.06)),
+                   py = y + std::sin(ang) * h * (0.25 + 0.75 * (t - 0.06));
+      spot(c.cr, px, py - 2, 1.8, i % 3 ? 0xe0b080 : 0xc04040);
+    }
+  }
+  ellipse(c.cr, x, y, w * 0.17, h * 0.12);
+  inked(c.cr, lin(0, y - h * 0.12, 0, y + h * 0.12, {{0, a.light(1)}, {1, a.dark(1)}}), ink, 1);
+}
+
+// A railway line across the picture: sleepers and two rails.
+void track(Canvas& c, const Args& a) {
+  for (double x = -4; x < c.width + 4; x += 9) {
+    cairo_rectangle(c.cr, x, a[0] - 2, 5, 8);
+    inked_flat(c.cr, 0x6a4a30, ink, 0.6);
+  }
+  for (const double dy : {0.0, 3.0})
+    line(c.cr, -4, a[0] + dy, c.width + 4, a[0] + dy, 0xc0c0c8, 1.5);
+}
+
+void coffin(Canvas& c, const Args& a) {
+  const double x = a[0], y = a[1], s = a[2];
+  polygon(c.cr, {{x - s * 0.5, y}, {x - s * 0.58, y - s * 0.22}, {x + s * 0.5, y - s * 0.22}, {x + s * 0.55, y}});
+  inked(c.cr, lit(x - s * 0.6, y - s * 0.22, s * 1.2, s * 0.22, a.light(0), a.dark(0)));
+  polygon(c.cr, {{x - s * 0.58, y - s * 0.22}, {x - s * 0.5, y - s * 0.34}, {x + s * 0.45, y - s * 0.34},
+                 {x + s * 0.5, y - s * 0.22}});
+  inked(c.cr, lit(x - s * 0.6, y - s * 0.34, s * 1.2, s * 0.12, a.light(0), a.dark(0)), ink, 1);
+  cairo_rectangle(c.cr, x - s * 0.05, y - s * 0.33, s * 0.1, s * 0.1);
+  cairo_rectangle(c.cr, x - s * 0.15, y - s * 0.3, s * 0.3, s * 0.04);
+  flat(c.cr, 0xd0b060);
+}
+
+// A merry-go-round: a striped roof, poles, horses going round.
+void carousel(Canvas& c, const Args& a) {
+  const double x = a[0], y = a[1], s = a[2];
+  ellipse(c.cr, x, y - s * 0.05, s * 0.62, s * 0.1);
+  inked(c.cr, lit(x - s * 0.6, y - s * 0.15, s * 1.2, s * 0.2, a.light(0), a.dark(0)));
+  for (int k = 0; k < 5; ++k) {
+    const double px = x - s * 0.5 + k * s * 0.25;
+    line(c.cr, px, y - s * 0.1, px, y - s * 0.7, 0xf0d060, 2);
+    draw_body(c.cr, horse(px, y - s * (0.18 + 0.08 * (k % 2)), s * 0.22, k % 2, 0.08),
+              lit(px - s * 0.1, y - s * 0.5, s * 0.2, s * 0.3, 0xffffff, 0xc0b0c0), ink, 1);
+  }
+  line(c.cr, x, y - s * 0.1, x, y - s * 0.9, 0xf0d060, 4);
+  for (int k = 0; k < 8; ++k) {
+    polygon(c.cr, {{x, y - s * 1.05}, {x - s * 0.65 + k * s * 0.1625, y - s * 0.7},
+                   {x - s * 0.65 + (k + 1) * s * 0.1625, y - s * 0.7}});
+    inked_flat(c.cr, k % 2 ? a.light(1) : 0xfff8f0, ink, 0.8);
+  }
+  for (int k = 0; k < 9; ++k)
+    glow(c.cr, x - s * 0.65 + k * s * 0.1625, y - s * 0.7, 4, 0xffe080, 0.9);
+  polygon(c.cr, {{x, y - s * 1.2}, {x + s * 0.12, y - s * 1.15}, {x, y - s * 1.1}});
+  flat(c.cr, a.light(1));
+  line(c.cr, x, y - s * 1.05, x, y - s * 1.2, ink, 1);
+}
+
+void balloons(Canvas& c, const Args& a) {
+  const uint32_t colours[] = {0xff4040, 0x40a0ff, 0xffe040, 0x60d060, 0xff70c0};
+  for (int i = 0; i < int(a[2]); ++i) {
+    const double bx = a[0] + 30 * (noise(i, 0, a.seed) - 0.5), by = a[1] - 30 * noise(i, 1, a.seed);
+    line(c.cr, bx, by + 8, a[0], a[1] + 30, 0x404040, 0.6);
+    ellipse(c.cr, bx, by, 6, 8);
+    inked(c.cr, rad(bx - 2, by - 3, 9, {{0, 0xffffff}, {0.3, colours[i % 5]}, {1, mix_dark(colours[i % 5])}}), ink, 0.8);
+  }
+}
+
 } // namespace
 
 std::vector<Element> room_elements() {
@@ -965,7 +1049,7 @@ std::vector<Element> room_elements() {
       "stonewall brickwall woodwall stripewall metalwall checkfloor boardfloor tilefloor stonefloor carpetfloor";
   return {
       {"room", "x0 y0 x1 y1", "wall=plaster floor=boards ceiling=beams carpet=velvet", room_words, room},
-      {"window", "x y w h", "view=daysky frame=woodframe", "arched round bars open stars city sill", window_at},
+      {"window", "x y w h", "view=daysky frame=woodframe", "arched round bars blinds open stars city sill", window_at},
       {"door", "x y w h", "wood=oak", "arched open", door},
       {"archway", "x y w h", "inside=shadow frame=sandstone", "", archway},
       {"column", "x y w h", "stone=marble", "", column},
@@ -1019,5 +1103,10 @@ std::vector<Element> room_elements() {
       {"glyphs", "x y w h", "paint=ochre", "animals", glyphs},
       {"camera", "x y s", "", "", camera},
       {"spotlight", "x y s angle=0.5", "light=lamplight", "", spotlight_lamp},
+      {"theatre", "x y w h", "stone=sandstone stage=marble", "crowd", theatre},
+      {"track", "y", "", "", track},
+      {"coffin", "x y s", "wood=ebony", "", coffin},
+      {"carousel", "x y s", "roof=gilt stripe=carred", "", carousel},
+      {"balloons", "x y count=5", "", "", balloons},
   };
 }

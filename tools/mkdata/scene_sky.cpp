@@ -155,6 +155,21 @@ void rainbow(Canvas& c, const Args& a) {
   }
 }
 
+void burst(Canvas& c, const Args& a) {
+  sunburst(c.cr, a[0], a[1], int(a[2]), a.light(0), a[3]);
+}
+
+void blast(Canvas& c, const Args& a) {
+  glow(c.cr, a[0], a[1], a[2] * 2.4, 0xff8030, 0.6);
+  explosion(c.cr, a[0], a[1], a[2], a.seed);
+}
+
+// A glowing beam from one point to another.
+void laser(Canvas& c, const Args& a) {
+  line(c.cr, a[0], a[1], a[2], a[3], a.light(0), 6, 0.35);
+  line(c.cr, a[0], a[1], a[2], a[3], 0xffffff, 1.5);
+}
+
 void vignette(cairo_t* cr, int w, int h, double alpha) {
   cairo_pattern_t* p = cairo_pattern_create_radial(w / 2.0, h / 2.0, h * 0.35, w / 2.0, h / 2.0,
                                                    w * 0.75);
@@ -220,6 +235,9 @@ std::vector<Element> sky_elements() {
       {"aurora", "y=60", "colour=aurora", "", aurora},
       {"rays", "x y count=7 spread=1.2 length=240", "colour=sunlight", "", rays},
       {"rainbow", "x y r", "", "", rainbow},
+      {"burst", "x y wedges=24 alpha=0.3", "colour=sunlight", "", burst},
+      {"explosion", "x y r", "", "", blast},
+      {"laser", "x0 y0 x1 y1", "colour=redlight", "", laser},
       {"glow", "x y r alpha=0.6", "colour=sunlight", "", glow_at},
       {"haze", "y0 y1 alpha=0.6", "colour=mist", "", haze},
       {"rain", "count=90", "colour=rainfall", "", rain_over},
