@@ -1,4 +1,5 @@
 // The painter's people and animals, side on, standing on x, y.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -83,7 +84,7 @@ const Beast beasts[] = {
     {"bison", 0.62, 0.5, 0.35, 0.12, 0.1, 0.1, 0.3, 0.24, 0.2, false, false, true, true, true},
     {"deer", 0.5, 0.26, 0.55, 0.05, 0.3, -1.0, 0.09, 0.12, 0.08, false, false, false, true, false},
     {"cow", 0.6, 0.4, 0.4, 0.09, 0.12, -0.2, 0.18, 0.16, 0.3, false, false, false, true, false},
-    {"dino", 0.7, 0.4, 0.45, 0.14, 0.9, -0.8, 0.12, 0.1, 0.9, false, false, false, false, false},
+    {"dino", 0.75, 0.5, 0.42, 0.16, 0.85, -0.9, 0.14, 0.1, 0.9, false, false, false, false, false},
     {"lion", 0.6, 0.32, 0.42, 0.09, 0.15, -0.5, 0.2, 0.2, 0.4, false, false, false, false, true},
 };
 
@@ -116,9 +117,10 @@ void beast(Canvas& c, const Args& a) {
                  {Point{neck1.x + k->head * m * 0.9, neck1.y}, Point{neck1.x + k->head * m * 1.2, neck1.y + k->head * s * 1.4},
                   Point{neck1.x + k->head * m * 1.0, neck1.y + k->head * s * 2.6}},
                  k->head * s * 0.35});
+  const double tail_end = std::min(back + k->tail, -0.08);
   b.push_back({Part::stroke,
                {at(-k->body_len / 2, back), at(-k->body_len / 2 - k->tail * 0.5, back + k->tail * 0.3),
-                at(-k->body_len / 2 - k->tail * 0.6, back + k->tail)},
+                at(-k->body_len / 2 - k->tail * (k->tail > 0.5 ? 1.0 : 0.6), tail_end)},
                std::max(1.5, k->leg_w * s * (k->tail > 0.5 ? 1.5 : 0.4))});
   draw_body(c.cr, b, lit(x - s, y - s * 1.5, 2 * s, 1.5 * s, a.light(0), a.dark(0)), ink,
             s > 40 ? 1.4 : 1.0);

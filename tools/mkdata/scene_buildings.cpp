@@ -214,7 +214,7 @@ void falsefront(Canvas& c, const Args& a) {
     cairo_rectangle(c.cr, x - w * 0.4, y - h * 0.92, w * 0.8, 13);
     inked_flat(c.cr, a.light(1), ink, 1);
     big_text(c.cr, 1, a.text.c_str(), 0, x, y - h * 0.92 + 11,
-             lin(0, 0, 0, 1, {{0, a.light(2)}, {1, a.light(2)}}), 9, 1, 0);
+             lin(0, 0, 0, 1, {{0, a.light(2)}, {1, a.light(2)}}), 9, 0, 0);
   }
 }
 

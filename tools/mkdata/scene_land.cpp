@@ -181,28 +181,48 @@ void mesa(Canvas& c, const Args& a) {
   flat(c.cr, a.dark(0), 0.35);
 }
 
-// A canyon seen from its rim: banded walls on both sides falling to a river.
+// A canyon seen from its rim: bands of terraced, stratified rock receding
+// to the far plateau (paler in the haze), and the gorge cut through the
+// near ones down to the river.
 void canyon(Canvas& c, const Args& a) {
-  const double top = a[0], bottom = a[1], w = c.width;
-  for (int side = 0; side < 2; ++side)
-    for (int layer = 0; layer < 4; ++layer) {
-      const double d = layer / 4.0, y0 = top + (bottom - top) * d * 0.9;
-      const double inner = side == 0 ? w * (0.18 + 0.08 * layer) : w * (0.82 - 0.08 * layer);
-      const double edge = side == 0 ? -4 : w + 4;
-      cairo_move_to(c.cr, edge, y0);
-      for (int k = 0; k <= 8; ++k) {
-        const double t = k / 8.0;
-        cairo_line_to(c.cr, edge + (inner - edge) * t, y0 + 6 * jitter(k, layer + side * 9, a.seed));
-      }
-      cairo_line_to(c.cr, inner + (side == 0 ? 10 : -10), y0 + (bottom - top) * 0.3);
-      cairo_line_to(c.cr, inner + (side == 0 ? 24 : -24), c.height + 4);
-      cairo_line_to(c.cr, edge, c.height + 4);
-      cairo_close_path(c.cr);
-      const uint32_t l = layer % 2 ? a.light(0) : a.p[0].mid();
-      inked(c.cr, lin(0, y0, 0, y0 + 60, {{0, l}, {1, a.dark(0)}}), mix_dark(a.dark(0)), 1);
-      for (int s = 1; s < 4; ++s)
-        line(c.cr, edge, y0 + s * 7, inner, y0 + s * 7 + 2, a.dark(0), 1, 0.35);
+  const double top = a[0], bottom = a[1], w = c.width, h = c.height;
+  const int layers = 5;
+  for (int i = 0; i < layers; ++i) {
+    const double t = double(i) / (layers - 1), base = top + (bottom - top) * (0.05 + 0.55 * t);
+    const double rise = 8 + 18 * t;
+    cairo_move_to(c.cr, -4, h + 4);
+    double x = -4;
+    for (int k = 0; x < w + 4; ++k) {
+      const double y = base - rise * std::floor(3 * noise(k, i, a.seed)) / 2;
+      const double run = 24 + 50 * noise(k, i + 9, a.seed);
+      cairo_line_to(c.cr, x + 4, y);
+      cairo_line_to(c.cr, x + run - 4, y);
+      x += run;
     }
+    cairo_line_to(c.cr, w + 4, h + 4);
+    cairo_close_path(c.cr);
+    cairo_path_t* path = cairo_copy_path(c.cr);
+    const double haze = (1 - t) * 0.5;
+    const uint32_t light = mix(a.light(0), a.light(1), haze), mid = mix(a.p[0].mid(), a.light(1), haze),
+                   dark = mix(a.dark(0), a.light(1), haze);
+    inked(c.cr, lin(0, base - rise, 0, base + 50, {{0, light}, {1, dark}}), mix_dark(dark), 1);
+    cairo_save(c.cr);
+    cairo_append_path(c.cr, path);
+    cairo_clip(c.cr);
+    for (double y = base - rise + 4; y < h; y += 5 + 2 * t)
+      line(c.cr, -4, y, w + 4, y + 1, int(y) % 3 ? mid : dark, 1.5 + t, 0.5);
+    cairo_restore(c.cr);
+    cairo_path_destroy(path);
+  }
+  // The gorge: a shadowed cleft widening towards the viewer.
+  const double g0 = top + (bottom - top) * 0.45;
+  polygon(c.cr, {{w / 2 - 10, g0}, {w / 2 + 10, g0}, {w / 2 + 80, h + 4}, {w / 2 - 80, h + 4}});
+  fill_with(c.cr, lin(0, g0, 0, h, {{0, a.dark(0), 0.5}, {1, mix_dark(a.dark(0)), 0.8}}));
+  for (int k = 0; k < 4; ++k) {
+    const double y = g0 + (h - g0) * (k + 1) / 5.0, half = 10 + 70 * (k + 1) / 5.0;
+    line(c.cr, w / 2 - half, y, w / 2 - half * 0.6, y + 4, a.p[0].mid(), 2, 0.6);
+    line(c.cr, w / 2 + half, y, w / 2 + half * 0.6, y + 4, a.p[0].mid(), 2, 0.6);
+  }
 }
 
 void cliff(Canvas& c, const Args& a) {
@@ -343,38 +363,71 @@ void crater(Canvas& c, const Args& a) {
   flat(c.cr, a.dark(0), 0.4);
 }
 
-// A hedge maze seen from above its entrance, rows of hedges in perspective.
+// A hedge maze seen from above its entrance: a true maze (walls kept by a
+// walk that visits every cell once), its hedges standing in perspective.
 void maze(Canvas& c, const Args& a) {
   const double top = a[0], w = c.width, h = c.height;
   cairo_rectangle(c.cr, -4, top, w + 8, h - top + 4);
   fill_with(c.cr, lin(0, top, 0, h, {{0, a.light(1)}, {1, a.dark(1)}}));
-  const auto px = [&](double u, double v) {
-    const double s = 0.35 + 0.65 * v;
-    return Point{w / 2 + (u - 0.5) * w * 1.6 * s, top + (h - top) * (v * v * 0.7 + v * 0.3)};
+  constexpr int cols = 9, rows = 6;
+  // wall[r][k]: 1 the wall south of cell (r, k), 2 the wall east of it.
+  int walls[rows][cols];
+  bool seen[rows][cols] = {};
+  for (auto& row : walls)
+    for (int& cell : row)
+      cell = 3;
+  std::vector<std::pair<int, int>> path{{rows - 1, cols / 2}};
+  seen[rows - 1][cols / 2] = true;
+  for (int step = 0; !path.empty(); ++step) {
+    const auto [r, k] = path.back();
+    int options[4][2], n = 0;
+    const int dr[4] = {-1, 1, 0, 0}, dk[4] = {0, 0, -1, 1};
+    for (int d = 0; d < 4; ++d) {
+      const int nr = r + dr[d], nk = k + dk[d];
+      if (nr >= 0 && nr < rows && nk >= 0 && nk < cols && !seen[nr][nk])
+        options[n][0] = nr, options[n][1] = nk, ++n;
+    }
+    if (n == 0) {
+      path.pop_back();
+      continue;
+    }
+    const int pick = int(noise(step, r * cols + k, a.seed) * n) % n;
+    const int nr = options[pick][0], nk = options[pick][1];
+    if (nr != r)
+      walls[std::min(r, nr)][k] &= ~1;
+    else
+      walls[r][std::min(k, nk)] &= ~2;
+    seen[nr][nk] = true;
+    path.push_back({nr, nk});
+  }
+  const auto at = [&](double u, double v) {
+    const double s = 0.3 + 0.7 * v;
+    return Point{w / 2 + (u - 0.5) * w * 1.5 * s, top + 6 + (h - top) * (v * v * 0.55 + v * 0.45)};
   };
-  const int rows = 7, cols = 9;
-  for (int r = 0; r < rows; ++r) {
-    const double v = double(r) / rows, v2 = (r + 0.45) / rows;
+  const auto height = [&](double v) { return 10 + 26 * v; };
+  const auto hedge = [&](double u0, double v0, double u1, double v1) {
+    const Point p0 = at(u0, v0), p1 = at(u1, v1);
+    const double h0 = height(v0), h1 = height(v1);
+    polygon(c.cr, {{p0.x, p0.y}, {p1.x, p1.y}, {p1.x, p1.y - h1}, {p0.x, p0.y - h0}});
+    inked(c.cr, lin(0, p0.y - h0, 0, p0.y, {{0, a.p[0].mid()}, {1, a.dark(0)}}), mix_dark(a.dark(0)), 0.8);
+    const Point q0 = at(u0, v0 - 0.035), q1 = at(u1, v1 - 0.035);
+    polygon(c.cr, {{p0.x, p0.y - h0}, {p1.x, p1.y - h1}, {q1.x, q1.y - h1 * 0.95}, {q0.x, q0.y - h0 * 0.95}});
+    inked_flat(c.cr, a.light(0), mix_dark(a.dark(0)), 0.8);
+  };
+  // From the far rows to the near ones; walls along a row after those across it.
+  for (int r = -1; r < rows; ++r) {
+    const double v = (r + 1.0) / rows;
+    if (r >= 0)
+      hedge(0, v - 1.0 / rows, 0, v);
+    for (int k = 0; k < cols && r >= 0; ++k)
+      if (walls[r][k] & 2) {
+        const double u = (k + 1.0) / cols;
+        hedge(u, v - 1.0 / rows, u, v);
+      }
     for (int k = 0; k < cols; ++k) {
-      const bool gap = noise(k, r, a.seed) < 0.3;
-      const double u0 = double(k) / cols, u1 = (k + 1.0) / cols;
-      if (!gap) {
-        const Point p0 = px(u0, v), p1 = px(u1, v), q0 = px(u0, v2), q1 = px(u1, v2);
-        const double hh = (q0.y - p0.y) * 0.9;
-        polygon(c.cr, {{q0.x, q0.y}, {q1.x, q1.y}, {q1.x, q1.y - hh}, {q0.x, q0.y - hh}});
-        inked(c.cr, lin(0, q0.y - hh, 0, q0.y, {{0, a.p[0].mid()}, {1, a.dark(0)}}),
-              mix_dark(a.dark(0)), 0.8);
-        polygon(c.cr, {{q0.x, q0.y - hh}, {q1.x, q1.y - hh}, {p1.x, p1.y - hh * 0.4},
-                       {p0.x, p0.y - hh * 0.4}});
-        inked_flat(c.cr, a.light(0), mix_dark(a.dark(0)), 0.8);
-      }
-      if (noise(k, r + 40, a.seed) < 0.45 && k > 0) {
-        const Point p0 = px(u0, v), q0 = px(u0, v2);
-        const double hh = (q0.y - p0.y) * 0.9;
-        polygon(c.cr, {{p0.x - 2, p0.y - hh * 0.4}, {q0.x - 2, q0.y - hh}, {q0.x + 2, q0.y - hh},
-                       {p0.x + 2, p0.y - hh * 0.4}});
-        inked_flat(c.cr, a.p[0].mid(), mix_dark(a.dark(0)), 0.8);
-      }
+      const bool closed = r < 0 ? true : (walls[r][k] & 1) && !(r == rows - 1 && k == cols / 2);
+      if (closed)
+        hedge(double(k) / cols, v, (k + 1.0) / cols, v);
     }
   }
 }
@@ -549,7 +602,7 @@ std::vector<Element> land_elements() {
       {"hill", "x y w h", "colour=meadow", "", hill},
       {"dunes", "base count=3 height=30", "colour=sand", "", dunes},
       {"mesa", "x base w h", "colour=redrock", "", mesa},
-      {"canyon", "top bottom", "colour=redrock", "", canyon},
+      {"canyon", "top bottom", "colour=redrock haze=haze", "", canyon},
       {"cliff", "x y w h", "colour=granite", "right", cliff},
       {"rocks", "x y count=5 size=12 spread=30", "colour=granite", "", rocks},
       {"water", "y", "colour=sea", "", water},

@@ -236,7 +236,7 @@ void paint_scene(const Scene& scene) {
   }
   if (canvas.dressed)
     draw_wearer(canvas.cr, canvas.wearer, scene.width / 2.0, scene.height - 6,
-                scene.height * 0.86);
+                scene.height * 0.8);
   art_to_range(canvas.cr, scene.first, scene.count);
 }
 

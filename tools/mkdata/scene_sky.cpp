@@ -219,7 +219,7 @@ void board(Canvas& c, const Args& a) {
   const Font& f = fonts[1];
   big_text(c.cr, 1, a.text.c_str(), 0, a[0], a[1] + f.baseline / 2.0 - 1,
            lin(0, 0, 0, 1, {{0, a.light(1)}, {1, a.light(1)}}),
-           9, 1, 0);
+           9, 0, 0);
 }
 
 } // namespace

@@ -745,6 +745,6 @@ void backlight(Canvas& c, const Args& a) {
 std::vector<Element> wearer_elements() {
   return {
       {"body", "stout=1", "skin=skin", "woman hips raised holding crossed", body},
-      {"backlight", "y=0.45", "colour=lamplight", "", backlight},
+      {"backlight", "y=0.5", "colour=lamplight", "", backlight},
   };
 }
