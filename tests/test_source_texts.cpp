@@ -108,7 +108,7 @@ TEST(Source_texts, TheBuilderNamesTheFileAndLineOfAFaultAndWritesNothing) {
       {"music/sf.txt", nullptr, nullptr, "cannot be read"},
       {"scenes/locations.txt", "acacia 50 160 84", "acacia 50 160", "acacia needs its h"},
       {"scenes/sets.txt", "torch 34 80", "torch 34 80 9", "more numbers than torch takes"},
-      {"scenes/halls.txt", "mood dark", "mood gloomy", "mood knows no word gloomy"},
+      {"scenes/halls.txt", "mood cold", "mood gloomy", "mood knows no word gloomy"},
       {"scenes/costumes.txt", "club brown", "club 0x12345", "club knows no word 0x12345"},
       {"scenes/costumes.txt", "body 1.2 tan", "body 1.2 tan 0x102030", "more colours than body"},
       {"scenes/sets.txt", "wheel 232", "whee1 232", "no element whee1"},

@@ -3,8 +3,8 @@
 //                                                 every picture small on one sheet (data built
 //                                                 into a temporary directory first), or those
 //                                                 whose names begin with a prefix at full size
-// --source names the folder of the source texts (catalogues/, music/, scenes/); by default the one in the
-// source tree the builder was compiled from.
+// --source names the folder of the source texts (catalogues/, music/, scenes/); by default the one
+// in the source tree the builder was compiled from.
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -31,7 +31,8 @@ int main(int argc, char** argv) {
     if (dir == nullptr)
       return 1;
     const std::string d = std::string(dir) + "/";
-    const int ok = write_pictures(d) && write_catalogues(d) && write_contact_sheet(d, argv[2], std::vector<std::string>(argv + 3, argv + argc));
+    const int ok = write_pictures(d) && write_catalogues(d) &&
+                   write_contact_sheet(d, argv[2], std::vector<std::string>(argv + 3, argv + argc));
     std::system(("rm -rf '" + d + "'").c_str());
     return ok ? 0 : 1;
   }

@@ -59,8 +59,7 @@ cairo_surface_t* picture_surface(const Decoded& d) {
 
 int write_pictures(const std::string& dir) {
   return write_intro_pictures(dir) && write_new_game_pictures(dir) && write_hub_picture(dir) &&
-         write_end_picture(dir) && write_posters(dir) &&
-         write_scenes(dir);
+         write_end_picture(dir) && write_posters(dir) && write_scenes(dir);
 }
 
 int write_contact_sheet(const std::string& data_dir, const std::string& png_path,
@@ -82,7 +81,7 @@ int write_contact_sheet(const std::string& data_dir, const std::string& png_path
   // them at a sixth of the screen.
   const bool full = !prefixes.empty();
   const int cell_w = full ? 320 : 160, cell_h = full ? 200 : 120, label_h = 16, gap = 10,
-            columns = full ? 4 : 6;
+            columns = full ? std::clamp(int(names.size()), 1, 4) : 6;
   const int rows = std::max(1, int(names.size() + columns - 1) / columns);
   const int sheet_w = columns * (cell_w + gap) + gap,
             sheet_h = rows * (cell_h + label_h + gap) + gap;

@@ -80,7 +80,8 @@ void townhouses(Canvas& c, const Args& a) {
   const uint32_t walls[] = {0xf0e0c0, 0xe8c090, 0xd8d0b0, 0xf0d0a0, 0xc8d8c0, 0xe8b8a0};
   double x = a[0];
   for (int i = 0; x < a[1]; ++i) {
-    const double w = a[3] * (0.45 + 0.2 * noise(i, 0, a.seed)), h = a[3] * (0.8 + 0.4 * noise(i, 1, a.seed));
+    const double w = a[3] * (0.45 + 0.2 * noise(i, 0, a.seed)),
+                 h = a[3] * (0.8 + 0.4 * noise(i, 1, a.seed));
     timbered(c.cr, x + w / 2, a[2], w, h, walls[i % 6], 0x4a2a18, i % 2 ? a.light(0) : a.dark(0),
              a.seed + i);
     x += w + 1;
@@ -128,7 +129,8 @@ void cube(Canvas& c, const Args& a) {
   if (a.has("dome")) {
     cairo_arc(c.cr, x, y - h, w * 0.32, M_PI, tau);
     cairo_close_path(c.cr);
-    inked(c.cr, lit(x - w * 0.32, y - h - w * 0.32, w * 0.64, w * 0.32, a.light(1), a.dark(1)), ink, 1);
+    inked(c.cr, lit(x - w * 0.32, y - h - w * 0.32, w * 0.64, w * 0.32, a.light(1), a.dark(1)), ink,
+          1);
     line(c.cr, x, y - h - w * 0.32, x, y - h - w * 0.45, ink, 1);
   }
 }
@@ -161,7 +163,8 @@ void yurt(Canvas& c, const Args& a) {
   const double x = a[0], y = a[1], s = a[2];
   block(c.cr, x - s / 2, y - s * 0.4, s, s * 0.4, a.light(0), a.dark(0));
   cairo_move_to(c.cr, x - s * 0.55, y - s * 0.38);
-  cairo_curve_to(c.cr, x - s * 0.3, y - s * 0.62, x + s * 0.3, y - s * 0.62, x + s * 0.55, y - s * 0.38);
+  cairo_curve_to(c.cr, x - s * 0.3, y - s * 0.62, x + s * 0.3, y - s * 0.62, x + s * 0.55,
+                 y - s * 0.38);
   cairo_close_path(c.cr);
   inked(c.cr, lit(x - s * 0.55, y - s * 0.62, s * 1.1, s * 0.25, a.light(0), a.dark(0)));
   line(c.cr, x - s / 2, y - s * 0.25, x + s / 2, y - s * 0.25, a.light(1), 2.5);
@@ -222,7 +225,8 @@ void falsefront(Canvas& c, const Args& a) {
 void tower(Canvas& c, const Args& a) {
   const double x = a[0], y = a[1], w = a[2], h = a[3];
   rounded_rect(c.cr, x - w / 2, y - h, w, h + 4, w * 0.3);
-  inked(c.cr, lin(x - w / 2, 0, x + w / 2, 0, {{0, a.light(0)}, {0.4, a.p[0].mid()}, {1, a.dark(0)}}),
+  inked(c.cr,
+        lin(x - w / 2, 0, x + w / 2, 0, {{0, a.light(0)}, {0.4, a.p[0].mid()}, {1, a.dark(0)}}),
         ink, 1.2);
   for (int k = 1; k < int(h / 8); ++k)
     line(c.cr, x - w * 0.4, y - h + k * 8 + 4, x + w * 0.4, y - h + k * 8 + 4, a.light(1), 1,
@@ -264,8 +268,9 @@ void skyline(Canvas& c, const Args& a) {
 void dome(Canvas& c, const Args& a) {
   cairo_arc(c.cr, a[0], a[1], a[2], M_PI, tau);
   cairo_close_path(c.cr);
-  inked(c.cr, rad(a[0] - a[2] * 0.4, a[1] - a[2] * 0.6, a[2] * 1.4,
-                  {{0, 0xffffff, 0.9}, {0.3, a.light(0), 0.7}, {1, a.dark(0), 0.8}}),
+  inked(c.cr,
+        rad(a[0] - a[2] * 0.4, a[1] - a[2] * 0.6, a[2] * 1.4,
+            {{0, 0xffffff, 0.9}, {0.3, a.light(0), 0.7}, {1, a.dark(0), 0.8}}),
         ink, 1.2);
   for (int k = 1; k < 4; ++k) {
     cairo_arc(c.cr, a[0], a[1], a[2], M_PI + k * M_PI / 4 - 0.2, M_PI + k * M_PI / 4 + 0.2);
@@ -291,8 +296,8 @@ void pyramid(Canvas& c, const Args& a) {
   flat(c.cr, a.dark(0), 0.7);
   for (int k = 1; k < 10; ++k) {
     const double t = k / 10.0;
-    line(c.cr, x - w / 2 * t - w * 0.05 * (1 - t), y - h * (1 - t), x + w / 2 * t - w * 0.05 * (1 - t),
-         y - h * (1 - t), a.dark(0), 0.6, 0.4);
+    line(c.cr, x - w / 2 * t - w * 0.05 * (1 - t), y - h * (1 - t),
+         x + w / 2 * t - w * 0.05 * (1 - t), y - h * (1 - t), a.dark(0), 0.6, 0.4);
   }
 }
 
@@ -300,9 +305,14 @@ void sphinx(Canvas& c, const Args& a) {
   const double x = a[0], y = a[1], s = a[2];
   Body b;
   b.push_back({Part::stroke, {{x - s * 0.5, y - s * 0.12}, {x + s * 0.2, y - s * 0.12}}, s * 0.22});
-  b.push_back({Part::stroke, {{x + s * 0.1, y - s * 0.04}, {x + s * 0.55, y - s * 0.04}}, s * 0.08});
-  b.push_back({Part::plate, {{x + s * 0.12, y - s * 0.2}, {x + s * 0.15, y - s * 0.5},
-                             {x + s * 0.35, y - s * 0.5}, {x + s * 0.36, y - s * 0.2}}, 0});
+  b.push_back(
+      {Part::stroke, {{x + s * 0.1, y - s * 0.04}, {x + s * 0.55, y - s * 0.04}}, s * 0.08});
+  b.push_back({Part::plate,
+               {{x + s * 0.12, y - s * 0.2},
+                {x + s * 0.15, y - s * 0.5},
+                {x + s * 0.35, y - s * 0.5},
+                {x + s * 0.36, y - s * 0.2}},
+               0});
   draw_body(c.cr, b, lit(x - s / 2, y - s / 2, s, s / 2, a.light(0), a.dark(0)), ink, 1.2);
   for (int k = 0; k < 4; ++k)
     line(c.cr, x + s * 0.13, y - s * (0.45 - k * 0.07), x + s * 0.2, y - s * (0.45 - k * 0.07),
@@ -319,8 +329,10 @@ void pagoda(Canvas& c, const Args& a) {
     block(c.cr, x - w * 0.35, base - h, w * 0.7, h, a.light(0), a.dark(0), 1);
     pane(c.cr, x - w * 0.08, base - h * 0.8, w * 0.16, h * 0.6, 0xffd070);
     cairo_move_to(c.cr, x - w * 0.62, base - h - 2);
-    cairo_curve_to(c.cr, x - w * 0.4, base - h - 4, x - w * 0.3, base - h - s * 0.1, x, base - h - s * 0.12);
-    cairo_curve_to(c.cr, x + w * 0.3, base - h - s * 0.1, x + w * 0.4, base - h - 4, x + w * 0.62, base - h - 2);
+    cairo_curve_to(c.cr, x - w * 0.4, base - h - 4, x - w * 0.3, base - h - s * 0.1, x,
+                   base - h - s * 0.12);
+    cairo_curve_to(c.cr, x + w * 0.3, base - h - s * 0.1, x + w * 0.4, base - h - 4, x + w * 0.62,
+                   base - h - 2);
     cairo_close_path(c.cr);
     inked(c.cr, lit(x - w * 0.6, base - h - s * 0.12, w * 1.2, s * 0.12, a.light(1), a.dark(1)));
     base -= h + s * 0.1;
@@ -333,9 +345,11 @@ void torii(Canvas& c, const Args& a) {
   for (const double side : {-1.0, 1.0})
     line(c.cr, x + side * s * 0.32, y, x + side * s * 0.3, y - s * 0.8, a.light(0), s * 0.07);
   cairo_move_to(c.cr, x - s * 0.55, y - s * 0.9);
-  cairo_curve_to(c.cr, x - s * 0.2, y - s * 0.82, x + s * 0.2, y - s * 0.82, x + s * 0.55, y - s * 0.9);
+  cairo_curve_to(c.cr, x - s * 0.2, y - s * 0.82, x + s * 0.2, y - s * 0.82, x + s * 0.55,
+                 y - s * 0.9);
   cairo_line_to(c.cr, x + s * 0.5, y - s * 0.8);
-  cairo_curve_to(c.cr, x + s * 0.2, y - s * 0.76, x - s * 0.2, y - s * 0.76, x - s * 0.5, y - s * 0.8);
+  cairo_curve_to(c.cr, x + s * 0.2, y - s * 0.76, x - s * 0.2, y - s * 0.76, x - s * 0.5,
+                 y - s * 0.8);
   cairo_close_path(c.cr);
   inked(c.cr, lit(x - s / 2, y - s, s, s * 0.2, a.light(0), a.dark(0)));
   cairo_rectangle(c.cr, x - s * 0.42, y - s * 0.68, s * 0.84, s * 0.06);
@@ -424,6 +438,16 @@ void lamppost(Canvas& c, const Args& a) {
 
 // --- vehicles ---
 
+// Saves the state and puts the origin at x, y, facing left when mirrored;
+// returns the unit (a hundredth of the vehicle's length). cairo_restore ends it.
+double side_on(Canvas& c, const Args& a) {
+  cairo_save(c.cr);
+  cairo_translate(c.cr, a[0], a[1]);
+  if (a.has("mirror"))
+    cairo_scale(c.cr, -1, 1);
+  return a[2] / 100;
+}
+
 void ship(Canvas& c, const Args& a) {
   const double x = a[0], y = a[1], s = a[2];
   cairo_save(c.cr);
@@ -435,7 +459,8 @@ void ship(Canvas& c, const Args& a) {
     const double mx = masts == 1 ? 0 : (m - 1) * s * 0.32, mh = s * (0.95 - 0.12 * std::abs(m - 1));
     line(c.cr, mx, -s * 0.15, mx, -s * 0.15 - mh, 0x4a2a14, 2.5);
     for (int k = 0; k < 3; ++k) {
-      const double sy = -s * 0.22 - mh * (0.12 + k * 0.3), sw = s * (0.2 - k * 0.04), sh = mh * 0.24;
+      const double sy = -s * 0.22 - mh * (0.12 + k * 0.3), sw = s * (0.2 - k * 0.04),
+                   sh = mh * 0.24;
       cairo_move_to(c.cr, mx - sw, sy - sh);
       cairo_curve_to(c.cr, mx - sw * 0.6, sy - sh * 0.3, mx - sw * 0.6, sy, mx - sw, sy + 1);
       cairo_line_to(c.cr, mx + sw, sy + 1);
@@ -486,13 +511,15 @@ void car_at(Canvas& c, const Args& a) {
 
 // A car of the twenties: upright cab, running boards, spoked wheels.
 void oldcar(Canvas& c, const Args& a) {
-  cairo_save(c.cr);
-  cairo_translate(c.cr, a[0], a[1]);
-  if (a.has("mirror"))
-    cairo_scale(c.cr, -1, 1);
-  const double u = a[2] / 100;
-  polygon(c.cr, {{0, -14 * u}, {0, -30 * u}, {30 * u, -32 * u}, {36 * u, -56 * u}, {78 * u, -56 * u},
-                 {80 * u, -30 * u}, {100 * u, -28 * u}, {100 * u, -14 * u}});
+  const double u = side_on(c, a);
+  polygon(c.cr, {{0, -14 * u},
+                 {0, -30 * u},
+                 {30 * u, -32 * u},
+                 {36 * u, -56 * u},
+                 {78 * u, -56 * u},
+                 {80 * u, -30 * u},
+                 {100 * u, -28 * u},
+                 {100 * u, -14 * u}});
   inked(c.cr, lit(0, -56 * u, 100 * u, 42 * u, a.light(0), a.dark(0)));
   for (const double wx : {40.0, 58.0})
     pane(c.cr, wx * u, -52 * u, 14 * u, 16 * u, 0x8ab0d0);
@@ -505,18 +532,15 @@ void oldcar(Canvas& c, const Args& a) {
     circle(c.cr, wx * u, -10 * u, 7 * u);
     inked_flat(c.cr, 0xe0d0b0, ink, 0.8);
     for (int k = 0; k < 6; ++k)
-      line(c.cr, wx * u, -10 * u, wx * u + std::cos(k) * 7 * u, -10 * u + std::sin(k) * 7 * u, ink, 0.6);
+      line(c.cr, wx * u, -10 * u, wx * u + std::cos(k) * 7 * u, -10 * u + std::sin(k) * 7 * u, ink,
+           0.6);
   }
   glow(c.cr, 1, -26 * u, 6 * u, 0xfff0c0, 0.9);
   cairo_restore(c.cr);
 }
 
 void train(Canvas& c, const Args& a) {
-  cairo_save(c.cr);
-  cairo_translate(c.cr, a[0], a[1]);
-  if (a.has("mirror"))
-    cairo_scale(c.cr, -1, 1);
-  const double u = a[2] / 100;
+  const double u = side_on(c, a);
   cairo_rectangle(c.cr, 0, -40 * u, 62 * u, 24 * u);
   inked(c.cr, lin(0, -40 * u, 0, -16 * u, {{0, a.light(0)}, {1, a.dark(0)}}));
   for (int k = 1; k < 4; ++k)
@@ -542,11 +566,7 @@ void train(Canvas& c, const Args& a) {
 }
 
 void tank(Canvas& c, const Args& a) {
-  cairo_save(c.cr);
-  cairo_translate(c.cr, a[0], a[1]);
-  if (a.has("mirror"))
-    cairo_scale(c.cr, -1, 1);
-  const double u = a[2] / 100;
+  const double u = side_on(c, a);
   rounded_rect(c.cr, 0, -22 * u, 100 * u, 22 * u, 10 * u);
   inked_flat(c.cr, 0x2a2a24);
   for (int k = 0; k < 6; ++k) {
@@ -566,12 +586,8 @@ void tank(Canvas& c, const Args& a) {
 
 // A propeller plane seen from the side and a little below.
 void plane(Canvas& c, const Args& a) {
-  cairo_save(c.cr);
-  cairo_translate(c.cr, a[0], a[1]);
-  if (a.has("mirror"))
-    cairo_scale(c.cr, -1, 1);
+  const double u = side_on(c, a);
   cairo_rotate(c.cr, a[3]);
-  const double u = a[2] / 100;
   polygon(c.cr, {{-4 * u, -4 * u}, {-14 * u, -22 * u}, {-6 * u, -22 * u}, {8 * u, -4 * u}});
   inked(c.cr, lit(-14 * u, -22 * u, 22 * u, 18 * u, a.light(0), a.dark(0)));
   cairo_move_to(c.cr, -10 * u, -2 * u);
@@ -588,7 +604,8 @@ void plane(Canvas& c, const Args& a) {
   circle(c.cr, 47 * u, 18 * u, 2.5 * u);
   flat(c.cr, a.light(1));
   ellipse(c.cr, 96 * u, 0, 2 * u, 16 * u);
-  fill_with(c.cr, lin(0, -16 * u, 0, 16 * u, {{0, 0xc0c0c0, 0.3}, {0.5, 0x606060, 0.7}, {1, 0xc0c0c0, 0.3}}));
+  fill_with(c.cr, lin(0, -16 * u, 0, 16 * u,
+                      {{0, 0xc0c0c0, 0.3}, {0.5, 0x606060, 0.7}, {1, 0xc0c0c0, 0.3}}));
   cairo_restore(c.cr);
 }
 
@@ -598,7 +615,9 @@ void spaceship(Canvas& c, const Args& a) {
   cairo_rotate(c.cr, a[3]);
   const double u = a[2] / 100;
   for (const double side : {-1.0, 1.0}) {
-    polygon(c.cr, {{10 * u, side * 6 * u}, {-30 * u, side * 40 * u}, {-44 * u, side * 40 * u},
+    polygon(c.cr, {{10 * u, side * 6 * u},
+                   {-30 * u, side * 40 * u},
+                   {-44 * u, side * 40 * u},
                    {-30 * u, side * 6 * u}});
     inked(c.cr, lit(-44 * u, -40 * u, 54 * u, 80 * u, a.light(0), a.dark(0)));
     glow(c.cr, -46 * u, side * 34 * u, 8 * u, 0x60c0ff, 0.9);
@@ -621,18 +640,15 @@ void saucer(Canvas& c, const Args& a) {
   ellipse(c.cr, x, y, s / 2, s * 0.12);
   inked(c.cr, lin(0, y - s * 0.12, 0, y + s * 0.12, {{0, a.light(0)}, {1, a.dark(0)}}));
   ellipse(c.cr, x, y - s * 0.1, s * 0.18, s * 0.12);
-  inked(c.cr, lin(x - s * 0.18, y - s * 0.2, x + s * 0.1, y, {{0, 0xe0fff8}, {1, 0x3a9a8a}}), ink, 1);
+  inked(c.cr, lin(x - s * 0.18, y - s * 0.2, x + s * 0.1, y, {{0, 0xe0fff8}, {1, 0x3a9a8a}}), ink,
+        1);
   for (int k = 0; k < 7; ++k)
     spot(c.cr, x - s * 0.38 + k * s * 0.127, y + s * 0.02, s * 0.02, k % 2 ? 0xfff060 : 0xff6080);
 }
 
 // A hover car of the future: a teardrop body, a canopy, glowing jets.
 void hovercar(Canvas& c, const Args& a) {
-  cairo_save(c.cr);
-  cairo_translate(c.cr, a[0], a[1]);
-  if (a.has("mirror"))
-    cairo_scale(c.cr, -1, 1);
-  const double u = a[2] / 100;
+  const double u = side_on(c, a);
   glow(c.cr, 50 * u, 8 * u, 30 * u, 0x60e0ff, 0.6);
   cairo_move_to(c.cr, 0, 0);
   cairo_curve_to(c.cr, 10 * u, -16 * u, 60 * u, -18 * u, 100 * u, -6 * u);
@@ -658,11 +674,16 @@ void lander(Canvas& c, const Args& a) {
     line(c.cr, x + side * s * 0.25, y - s * 0.35, x + side * s * 0.5, y, 0xc0c0c0, 2);
     line(c.cr, x + side * s * 0.58, y, x + side * s * 0.42, y, 0xc0c0c0, 2.5);
   }
-  polygon(c.cr, {{x - s * 0.35, y - s * 0.25}, {x + s * 0.35, y - s * 0.25}, {x + s * 0.3, y - s * 0.5},
+  polygon(c.cr, {{x - s * 0.35, y - s * 0.25},
+                 {x + s * 0.35, y - s * 0.25},
+                 {x + s * 0.3, y - s * 0.5},
                  {x - s * 0.3, y - s * 0.5}});
   inked(c.cr, lit(x - s * 0.35, y - s * 0.5, s * 0.7, s * 0.25, 0xf0d060, 0x8a6a10));
-  polygon(c.cr, {{x - s * 0.25, y - s * 0.5}, {x - s * 0.3, y - s * 0.75}, {x, y - s * 0.85},
-                 {x + s * 0.3, y - s * 0.75}, {x + s * 0.25, y - s * 0.5}});
+  polygon(c.cr, {{x - s * 0.25, y - s * 0.5},
+                 {x - s * 0.3, y - s * 0.75},
+                 {x, y - s * 0.85},
+                 {x + s * 0.3, y - s * 0.75},
+                 {x + s * 0.25, y - s * 0.5}});
   inked(c.cr, lit(x - s * 0.3, y - s * 0.85, s * 0.6, s * 0.35, a.light(0), a.dark(0)));
   pane(c.cr, x - s * 0.08, y - s * 0.72, s * 0.16, s * 0.1, 0x1a2a4a);
 }
@@ -673,13 +694,16 @@ void wagon(Canvas& c, const Args& a) {
     circle(c.cr, x + wx * s, y - s * 0.16, s * 0.16);
     stroked(c.cr, 0x3a2414, 2);
     for (int k = 0; k < 4; ++k)
-      line(c.cr, x + wx * s - std::cos(k * 0.785) * s * 0.16, y - s * 0.16 - std::sin(k * 0.785) * s * 0.16,
-           x + wx * s + std::cos(k * 0.785) * s * 0.16, y - s * 0.16 + std::sin(k * 0.785) * s * 0.16, 0x3a2414, 1);
+      line(c.cr, x + wx * s - std::cos(k * 0.785) * s * 0.16,
+           y - s * 0.16 - std::sin(k * 0.785) * s * 0.16,
+           x + wx * s + std::cos(k * 0.785) * s * 0.16,
+           y - s * 0.16 + std::sin(k * 0.785) * s * 0.16, 0x3a2414, 1);
   }
   block(c.cr, x - s * 0.45, y - s * 0.38, s * 0.9, s * 0.14, 0x8a5a30, 0x4a2a14);
   if (!a.has("open")) {
     cairo_move_to(c.cr, x - s * 0.45, y - s * 0.38);
-    cairo_curve_to(c.cr, x - s * 0.5, y - s * 0.8, x + s * 0.5, y - s * 0.8, x + s * 0.45, y - s * 0.38);
+    cairo_curve_to(c.cr, x - s * 0.5, y - s * 0.8, x + s * 0.5, y - s * 0.8, x + s * 0.45,
+                   y - s * 0.38);
     cairo_close_path(c.cr);
     inked(c.cr, lit(x - s / 2, y - s * 0.75, s, s * 0.4, a.light(0), a.dark(0)));
     for (int k = -1; k <= 1; ++k)
@@ -690,14 +714,17 @@ void wagon(Canvas& c, const Args& a) {
 void airship(Canvas& c, const Args& a) {
   const double x = a[0], y = a[1], s = a[2];
   for (const double side : {-1.0, 1.0})
-    polygon(c.cr, {{x - s * 0.42, y + side * s * 0.05}, {x - s * 0.56, y + side * s * 0.16},
+    polygon(c.cr, {{x - s * 0.42, y + side * s * 0.05},
+                   {x - s * 0.56, y + side * s * 0.16},
                    {x - s * 0.56, y + side * s * 0.02}});
   inked(c.cr, lit(x - s * 0.56, y - s * 0.16, s * 0.14, s * 0.32, a.light(0), a.dark(0)), ink, 1);
   ellipse(c.cr, x, y, s / 2, s * 0.13);
-  inked(c.cr, lin(0, y - s * 0.13, 0, y + s * 0.13, {{0, 0xffffff}, {0.35, a.light(0)}, {1, a.dark(0)}}));
+  inked(c.cr,
+        lin(0, y - s * 0.13, 0, y + s * 0.13, {{0, 0xffffff}, {0.35, a.light(0)}, {1, a.dark(0)}}));
   for (int k = -3; k <= 3; ++k)
-    line(c.cr, x + k * s * 0.12, y - s * 0.12 * std::sqrt(1 - std::pow(k * 0.24, 2)), x + k * s * 0.12,
-         y + s * 0.12 * std::sqrt(1 - std::pow(k * 0.24, 2)), a.dark(0), 0.8, 0.5);
+    line(c.cr, x + k * s * 0.12, y - s * 0.12 * std::sqrt(1 - std::pow(k * 0.24, 2)),
+         x + k * s * 0.12, y + s * 0.12 * std::sqrt(1 - std::pow(k * 0.24, 2)), a.dark(0), 0.8,
+         0.5);
   rounded_rect(c.cr, x - s * 0.1, y + s * 0.12, s * 0.2, s * 0.06, 2);
   inked_flat(c.cr, 0x6a5a4a, ink, 1);
 }
@@ -727,7 +754,8 @@ void eiffel(Canvas& c, const Args& a) {
   cairo_close_path(c.cr);
   inked_flat(c.cr, a.light(0), ink, 1);
   for (const double t : {0.28, 0.55})
-    line(c.cr, x - h * (0.2 - t * 0.2), y - h * t, x + h * (0.2 - t * 0.2), y - h * t, a.light(0), 2.5);
+    line(c.cr, x - h * (0.2 - t * 0.2), y - h * t, x + h * (0.2 - t * 0.2), y - h * t, a.light(0),
+         2.5);
 }
 
 } // namespace

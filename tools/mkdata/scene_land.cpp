@@ -19,7 +19,8 @@ void ground(Canvas& c, const Args& a) {
   if (a.has("planks"))
     for (int k = -12; k <= 24; ++k) {
       const double x = c.width * k / 12.0;
-      line(c.cr, c.width / 2.0 + (x - c.width / 2.0) * 0.4, a[0], x, c.height + 4, a.dark(0), 1, 0.7);
+      line(c.cr, c.width / 2.0 + (x - c.width / 2.0) * 0.4, a[0], x, c.height + 4, a.dark(0), 1,
+           0.7);
     }
   for (int i = 0; (tufts || pebbles || ripples) && i < 160; ++i) {
     const double t = noise(i, 1, a.seed), y = a[0] + 3 + t * t * (c.height - a[0]);
@@ -59,7 +60,8 @@ void peak(cairo_t* cr, double x, double base, double w, double h, const Paint& r
   for (size_t i = right.size(); i-- > 0;)
     cairo_line_to(cr, right[i].x, right[i].y);
   cairo_close_path(cr);
-  inked(cr, lin(x - w / 2, 0, x + w / 2, 0, {{0, rock.light()}, {0.5, rock.mid()}, {1, rock.dark()}}),
+  inked(cr,
+        lin(x - w / 2, 0, x + w / 2, 0, {{0, rock.light()}, {0.5, rock.mid()}, {1, rock.dark()}}),
         mix_dark(rock.dark()), 1.2);
   // The shaded face from the summit down its middle.
   cairo_move_to(cr, x, top);
@@ -79,7 +81,9 @@ void peak(cairo_t* cr, double x, double base, double w, double h, const Paint& r
     }
     cairo_line_to(cr, right[2].x, right[2].y);
     cairo_close_path(cr);
-    inked(cr, lin(x - w / 4, 0, x + w / 4, 0, {{0, snow->light()}, {0.55, snow->light()}, {1, snow->dark()}}),
+    inked(cr,
+          lin(x - w / 4, 0, x + w / 4, 0,
+              {{0, snow->light()}, {0.55, snow->light()}, {1, snow->dark()}}),
           mix_dark(snow->dark()), 0.8);
   }
 }
@@ -120,7 +124,8 @@ void volcano(Canvas& c, const Args& a) {
   }
   if (a.has("erupt"))
     for (int i = 0; i < 12; ++i) {
-      const double ang = -M_PI / 2 + 1.2 * jitter(i, 4, a.seed), d = h * (0.2 + 0.4 * noise(i, 5, a.seed));
+      const double ang = -M_PI / 2 + 1.2 * jitter(i, 4, a.seed),
+                   d = h * (0.2 + 0.4 * noise(i, 5, a.seed));
       spot(c.cr, x + std::cos(ang) * d, top + std::sin(ang) * d, 1.5 + 2 * noise(i, 6, a.seed),
            i % 2 ? 0xffe060 : 0xff6020);
     }
@@ -176,8 +181,11 @@ void mesa(Canvas& c, const Args& a) {
          x + w * 0.36 + (i > 3 ? w * 0.04 * (i - 3) : 0), y + 2 * jitter(i, 0, a.seed),
          i % 2 ? a.dark(0) : a.light(0), 1.5, 0.5);
   }
-  polygon(c.cr, {{x + w * 0.1, base - h}, {x + w * 0.34, base - h}, {x + w * 0.4, base - h * 0.6},
-                 {x + w / 2, base}, {x + w * 0.15, base}});
+  polygon(c.cr, {{x + w * 0.1, base - h},
+                 {x + w * 0.34, base - h},
+                 {x + w * 0.4, base - h * 0.6},
+                 {x + w / 2, base},
+                 {x + w * 0.15, base}});
   flat(c.cr, a.dark(0), 0.35);
 }
 
@@ -203,7 +211,8 @@ void canyon(Canvas& c, const Args& a) {
     cairo_close_path(c.cr);
     cairo_path_t* path = cairo_copy_path(c.cr);
     const double haze = (1 - t) * 0.5;
-    const uint32_t light = mix(a.light(0), a.light(1), haze), mid = mix(a.p[0].mid(), a.light(1), haze),
+    const uint32_t light = mix(a.light(0), a.light(1), haze),
+                   mid = mix(a.p[0].mid(), a.light(1), haze),
                    dark = mix(a.dark(0), a.light(1), haze);
     inked(c.cr, lin(0, base - rise, 0, base + 50, {{0, light}, {1, dark}}), mix_dark(dark), 1);
     cairo_save(c.cr);
@@ -246,8 +255,11 @@ void rocks(Canvas& c, const Args& a) {
   for (int i = 0; i < int(a[2]); ++i) {
     const double x = a[0] + a[4] * jitter(i, 0, a.seed) * 2, y = a[1] + 6 * jitter(i, 1, a.seed);
     const double s = a[3] * (0.5 + 0.6 * noise(i, 2, a.seed));
-    polygon(c.cr, {{x - s, y}, {x - s * 0.8, y - s * 0.6}, {x - s * 0.2, y - s * 0.9},
-                   {x + s * 0.6, y - s * 0.7}, {x + s, y}});
+    polygon(c.cr, {{x - s, y},
+                   {x - s * 0.8, y - s * 0.6},
+                   {x - s * 0.2, y - s * 0.9},
+                   {x + s * 0.6, y - s * 0.7},
+                   {x + s, y}});
     inked(c.cr, lit(x - s, y - s, 2 * s, s, a.light(0), a.dark(0)), ink, 1);
   }
 }
@@ -267,8 +279,8 @@ void water(Canvas& c, const Args& a) {
 void mirror(Canvas& c, const Args& a) {
   cairo_surface_t* target = cairo_get_target(c.cr);
   cairo_surface_flush(target);
-  cairo_surface_t* copy = cairo_surface_create_similar_image(target, CAIRO_FORMAT_ARGB32, c.width,
-                                                             c.height);
+  cairo_surface_t* copy =
+      cairo_surface_create_similar_image(target, CAIRO_FORMAT_ARGB32, c.width, c.height);
   cairo_t* cc = cairo_create(copy);
   cairo_set_source_surface(cc, target, 0, 0);
   cairo_paint(cc);
@@ -308,8 +320,8 @@ void river(Canvas& c, const Args& a) {
   cairo_close_path(c.cr);
   inked(c.cr, lin(0, a[1], 0, a[3], {{0, a.light(0)}, {1, a.dark(0)}}), mix_dark(a.dark(0)), 1);
   for (int i = 1; i < 12; i += 2)
-    line(c.cr, (l[i].x * 2 + r[i].x) / 3, l[i].y, (l[i].x + r[i].x * 2) / 3, l[i].y, 0xffffff,
-         0.8, a.has("shine") ? 0.6 : 0.0);
+    line(c.cr, (l[i].x * 2 + r[i].x) / 3, l[i].y, (l[i].x + r[i].x * 2) / 3, l[i].y, 0xffffff, 0.8,
+         a.has("shine") ? 0.6 : 0.0);
 }
 
 void waterfall(Canvas& c, const Args& a) {
@@ -334,12 +346,20 @@ void waterfall(Canvas& c, const Args& a) {
 
 void iceberg(Canvas& c, const Args& a) {
   const double x = a[0], base = a[1], w = a[2], h = a[3];
-  polygon(c.cr, {{x - w / 2, base}, {x - w * 0.35, base - h * 0.55}, {x - w * 0.12, base - h},
-                 {x + w * 0.05, base - h * 0.8}, {x + w * 0.22, base - h * 0.9},
-                 {x + w * 0.38, base - h * 0.4}, {x + w / 2, base}});
+  polygon(c.cr, {{x - w / 2, base},
+                 {x - w * 0.35, base - h * 0.55},
+                 {x - w * 0.12, base - h},
+                 {x + w * 0.05, base - h * 0.8},
+                 {x + w * 0.22, base - h * 0.9},
+                 {x + w * 0.38, base - h * 0.4},
+                 {x + w / 2, base}});
   inked(c.cr, lit(x - w / 2, base - h, w, h, a.light(0), a.p[0].mid()), a.dark(0), 1.2);
-  polygon(c.cr, {{x - w * 0.12, base - h}, {x + w * 0.02, base - h * 0.45}, {x + w * 0.05, base},
-                 {x + w / 2, base}, {x + w * 0.38, base - h * 0.4}, {x + w * 0.22, base - h * 0.9},
+  polygon(c.cr, {{x - w * 0.12, base - h},
+                 {x + w * 0.02, base - h * 0.45},
+                 {x + w * 0.05, base},
+                 {x + w / 2, base},
+                 {x + w * 0.38, base - h * 0.4},
+                 {x + w * 0.22, base - h * 0.9},
                  {x + w * 0.05, base - h * 0.8}});
   flat(c.cr, a.dark(0), 0.5);
 }
@@ -348,8 +368,12 @@ void floes(Canvas& c, const Args& a) {
   for (int i = 0; i < int(a[1]); ++i) {
     const double t = noise(i, 0, a.seed), y = a[0] + t * t * (c.height - a[0]);
     const double x = noise(i, 1, a.seed) * c.width, w = 10 + 50 * t;
-    polygon(c.cr, {{x - w, y}, {x - w * 0.7, y - w * 0.12}, {x + w * 0.5, y - w * 0.14},
-                   {x + w, y}, {x + w * 0.6, y + w * 0.1}, {x - w * 0.6, y + w * 0.08}});
+    polygon(c.cr, {{x - w, y},
+                   {x - w * 0.7, y - w * 0.12},
+                   {x + w * 0.5, y - w * 0.14},
+                   {x + w, y},
+                   {x + w * 0.6, y + w * 0.1},
+                   {x - w * 0.6, y + w * 0.08}});
     inked(c.cr, lin(0, y - w * 0.14, 0, y + w * 0.1, {{0, a.light(0)}, {1, a.p[0].mid()}}),
           a.dark(0), 1);
   }
@@ -409,9 +433,12 @@ void maze(Canvas& c, const Args& a) {
     const Point p0 = at(u0, v0), p1 = at(u1, v1);
     const double h0 = height(v0), h1 = height(v1);
     polygon(c.cr, {{p0.x, p0.y}, {p1.x, p1.y}, {p1.x, p1.y - h1}, {p0.x, p0.y - h0}});
-    inked(c.cr, lin(0, p0.y - h0, 0, p0.y, {{0, a.p[0].mid()}, {1, a.dark(0)}}), mix_dark(a.dark(0)), 0.8);
+    inked(c.cr, lin(0, p0.y - h0, 0, p0.y, {{0, a.p[0].mid()}, {1, a.dark(0)}}),
+          mix_dark(a.dark(0)), 0.8);
     const Point q0 = at(u0, v0 - 0.035), q1 = at(u1, v1 - 0.035);
-    polygon(c.cr, {{p0.x, p0.y - h0}, {p1.x, p1.y - h1}, {q1.x, q1.y - h1 * 0.95}, {q0.x, q0.y - h0 * 0.95}});
+    polygon(
+        c.cr,
+        {{p0.x, p0.y - h0}, {p1.x, p1.y - h1}, {q1.x, q1.y - h1 * 0.95}, {q0.x, q0.y - h0 * 0.95}});
     inked_flat(c.cr, a.light(0), mix_dark(a.dark(0)), 0.8);
   };
   // From the far rows to the near ones; walls along a row after those across it.
@@ -466,8 +493,8 @@ void forest(Canvas& c, const Args& a) {
       tone = mix(tone, a.light(1), (1 - t) * 0.55);
     for (int i = 0; i < per_row + r * 2; ++i)
       pine_at(c.cr, (i + noise(i, r, a.seed)) * c.width / (per_row + r * 2),
-              y + 6 * jitter(i, r + 5, a.seed), (14 + 26 * t) * (0.7 + 0.5 * noise(i, r + 9, a.seed)),
-              p);
+              y + 6 * jitter(i, r + 5, a.seed),
+              (14 + 26 * t) * (0.7 + 0.5 * noise(i, r + 9, a.seed)), p);
   }
 }
 
@@ -476,8 +503,8 @@ void acacia(Canvas& c, const Args& a) {
   use(c.cr, 0x3a2414);
   dead_branch(c.cr, x, y, -M_PI / 2 - 0.05, h * 0.45, h * 0.07, 2, a.seed % 97);
   for (int i = 0; i < 5; ++i)
-    ellipse(c.cr, x + h * 0.5 * (i - 2) / 2.2, y - h * (0.78 + 0.06 * std::sin(i * 1.3)),
-            h * 0.26, h * 0.08);
+    ellipse(c.cr, x + h * 0.5 * (i - 2) / 2.2, y - h * (0.78 + 0.06 * std::sin(i * 1.3)), h * 0.26,
+            h * 0.08);
   inked_merged(c.cr, lin(0, y - h, 0, y - h * 0.65, {{0, a.light(0)}, {1, a.dark(0)}}), ink, 1);
 }
 
@@ -493,8 +520,8 @@ void grass(Canvas& c, const Args& a) {
     const double t = noise(i, 0, a.seed), y = a[0] + (a[1] - a[0]) * t;
     const double x = noise(i, 1, a.seed) * c.width, s = 3 + 9 * t;
     for (int k = -2; k <= 2; ++k)
-      line(c.cr, x, y, x + k * s * 0.35 + s * 0.2 * jitter(i, k + 3, a.seed), y - s * (1.2 - 0.1 * k * k),
-           k % 2 ? a.light(0) : a.dark(0), 1 + t * 0.6);
+      line(c.cr, x, y, x + k * s * 0.35 + s * 0.2 * jitter(i, k + 3, a.seed),
+           y - s * (1.2 - 0.1 * k * k), k % 2 ? a.light(0) : a.dark(0), 1 + t * 0.6);
   }
 }
 
@@ -510,10 +537,10 @@ void fern(Canvas& c, const Args& a) {
     const double ang = -M_PI + (i + 0.5) * M_PI / 7, len = a[2] * (0.7 + 0.3 * noise(i, 0, a.seed));
     const double ex = a[0] + std::cos(ang) * len, ey = a[1] + std::sin(ang) * len * 0.8;
     cairo_move_to(c.cr, a[0], a[1]);
-    cairo_curve_to(c.cr, a[0] + std::cos(ang) * len * 0.5, a[1] + std::sin(ang) * len - 6,
-                   ex - 4, ey - 4, ex, ey);
-    cairo_curve_to(c.cr, ex - 2, ey + 4, a[0] + std::cos(ang) * len * 0.4, a[1] + std::sin(ang) * len * 0.3,
-                   a[0], a[1]);
+    cairo_curve_to(c.cr, a[0] + std::cos(ang) * len * 0.5, a[1] + std::sin(ang) * len - 6, ex - 4,
+                   ey - 4, ex, ey);
+    cairo_curve_to(c.cr, ex - 2, ey + 4, a[0] + std::cos(ang) * len * 0.4,
+                   a[1] + std::sin(ang) * len * 0.3, a[0], a[1]);
     inked(c.cr, lin(a[0], a[1] - len, ex, ey, {{0, a.light(0)}, {1, a.dark(0)}}), ink, 0.8);
   }
 }
@@ -528,7 +555,8 @@ void fronds(Canvas& c, const Args& a) {
     cairo_move_to(c.cr, lx, ly);
     cairo_curve_to(c.cr, lx + dir * len * 0.4, ly - 30 + lift, lx + dir * len * 0.8, ly - 20 + lift,
                    lx + dir * len, ly + lift * 0.5);
-    cairo_curve_to(c.cr, lx + dir * len * 0.7, ly + 14 + lift, lx + dir * len * 0.3, ly + 14, lx, ly);
+    cairo_curve_to(c.cr, lx + dir * len * 0.7, ly + 14 + lift, lx + dir * len * 0.3, ly + 14, lx,
+                   ly);
     inked(c.cr, lit(lx - 20, ly - 40, len + 40, 60, a.light(0), a.dark(0)), ink, 1.2);
     line(c.cr, lx, ly, lx + dir * len * 0.95, ly + lift * 0.45, a.dark(0), 1, 0.8);
   }
@@ -537,7 +565,8 @@ void fronds(Canvas& c, const Args& a) {
 // Lianas hanging from the top edge.
 void vines(Canvas& c, const Args& a) {
   for (int i = 0; i < int(a[0]); ++i) {
-    const double x = noise(i, 0, a.seed) * c.width, len = c.height * (0.3 + 0.5 * noise(i, 1, a.seed));
+    const double x = noise(i, 0, a.seed) * c.width,
+                 len = c.height * (0.3 + 0.5 * noise(i, 1, a.seed));
     cairo_move_to(c.cr, x, -4);
     cairo_curve_to(c.cr, x + 12 * jitter(i, 2, a.seed), len * 0.4, x - 12 * jitter(i, 3, a.seed),
                    len * 0.7, x + 6 * jitter(i, 4, a.seed), len);
@@ -564,7 +593,8 @@ void seaweed(Canvas& c, const Args& a) {
     const double x = a[0] + (k - 1) * 5;
     cairo_move_to(c.cr, x, a[1]);
     for (int i = 1; i <= 8; ++i)
-      cairo_line_to(c.cr, x + 5 * std::sin(i * 0.9 + k + a.seed), a[1] - a[2] * (0.7 + 0.15 * k) * i / 8);
+      cairo_line_to(c.cr, x + 5 * std::sin(i * 0.9 + k + a.seed),
+                    a[1] - a[2] * (0.7 + 0.15 * k) * i / 8);
     stroked(c.cr, k == 1 ? a.light(0) : a.dark(0), 3);
   }
 }

@@ -188,9 +188,8 @@ int load_family(const std::string& path) {
   Scene settings;
   for (const Text_line& line : text.blocks[0].lines) {
     std::string key, value;
-    const std::vector<std::string> v = split_line(line.text, ':', &key, &value)
-                                           ? words(value)
-                                           : std::vector<std::string>{};
+    const std::vector<std::string> v =
+        split_line(line.text, ':', &key, &value) ? words(value) : std::vector<std::string>{};
     const bool pair = v.size() == 2;
     if (key == "size" && pair && parse_number(v[0], 1, 640, &settings.width) &&
         parse_number(v[1], 1, 480, &settings.height))
@@ -235,8 +234,7 @@ void paint_scene(const Scene& scene) {
     }
   }
   if (canvas.dressed)
-    draw_wearer(canvas.cr, canvas.wearer, scene.width / 2.0, scene.height - 6,
-                scene.height * 0.8);
+    draw_wearer(canvas.cr, canvas.wearer, scene.width / 2.0, scene.height - 6, scene.height * 0.8);
   art_to_range(canvas.cr, scene.first, scene.count);
 }
 
@@ -270,8 +268,8 @@ bool Args::has(const char* word) const {
 const std::vector<Element>& scene_elements() {
   static const std::vector<Element> all = [] {
     std::vector<Element> out;
-    for (const auto& part : {sky_elements(), land_elements(), building_elements(),
-                             room_elements(), being_elements(), wearer_elements()})
+    for (const auto& part : {sky_elements(), land_elements(), building_elements(), room_elements(),
+                             being_elements(), wearer_elements()})
       out.insert(out.end(), part.begin(), part.end());
     return out;
   }();

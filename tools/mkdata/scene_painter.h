@@ -54,6 +54,7 @@ struct Args {
 
 // The figure of a costume picture, seen from the front, dressed by the
 // costume lines (scenes/costumes.txt) before it is drawn.
+// clang-format off
 enum class Garb {
   none,
   // head
@@ -68,11 +69,12 @@ enum class Garb {
   scarf, apron, armband, gloves, emblem, pads,
   // feet
   sandals, boots, shoes, high_boots, bare_feet,
-  // in the hands
+  // in the hands (everything from sword on)
   sword, spear, shield, round_shield, scutum, club, bow, axe, pistol, rifle, laser, staff, torch,
   cane, umbrella, bag, guitar, flag, hook, lantern, telescope, flower, bottle, microphone, wand,
   fan, book, lasso, trident,
 };
+// clang-format on
 struct Garment {
   Garb kind;
   uint32_t light, dark;

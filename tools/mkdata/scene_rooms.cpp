@@ -76,8 +76,10 @@ void texture(cairo_t* cr, const Args& a, double x0, double y0, double x1, double
           flat(cr, line_colour, 0.55);
         }
     if (a.has("carpetfloor")) {
-      polygon(cr, {{vx - (a[2] - a[0]) * 0.25, a[3] + 4}, {vx + (a[2] - a[0]) * 0.25, a[3] + 4},
-                   {vx + (a[2] - a[0]) * 0.6, y1}, {vx - (a[2] - a[0]) * 0.6, y1}});
+      polygon(cr, {{vx - (a[2] - a[0]) * 0.25, a[3] + 4},
+                   {vx + (a[2] - a[0]) * 0.25, a[3] + 4},
+                   {vx + (a[2] - a[0]) * 0.6, y1},
+                   {vx - (a[2] - a[0]) * 0.6, y1}});
       flat(cr, a.light(3), 0.9);
     }
   }
@@ -180,7 +182,10 @@ void door(Canvas& c, const Args& a) {
   }
   if (a.has("open")) {
     inked(c.cr, lin(0, y - h, 0, y, {{0, 0xfff0c0}, {1, 0xd09040}}), ink, 1.5);
-    polygon(c.cr, {{x - w / 2, y - h}, {x - w * 0.2, y - h * 1.02}, {x - w * 0.2, y + h * 0.02}, {x - w / 2, y}});
+    polygon(c.cr, {{x - w / 2, y - h},
+                   {x - w * 0.2, y - h * 1.02},
+                   {x - w * 0.2, y + h * 0.02},
+                   {x - w / 2, y}});
     inked(c.cr, lit(x - w / 2, y - h, w * 0.3, h, a.light(0), a.dark(0)), ink, 1);
     return;
   }
@@ -204,7 +209,9 @@ void archway(Canvas& c, const Args& a) {
 void column(Canvas& c, const Args& a) {
   const double x = a[0], y = a[1], w = a[2], h = a[3];
   cairo_rectangle(c.cr, x - w / 2, y - h, w, h);
-  inked(c.cr, lin(x - w / 2, 0, x + w / 2, 0, {{0, a.light(0)}, {0.35, a.light(0)}, {1, a.dark(0)}}), ink, 1);
+  inked(c.cr,
+        lin(x - w / 2, 0, x + w / 2, 0, {{0, a.light(0)}, {0.35, a.light(0)}, {1, a.dark(0)}}), ink,
+        1);
   for (int f = 1; f < 4; ++f)
     line(c.cr, x - w / 2 + f * w / 4, y - h + 4, x - w / 2 + f * w / 4, y - 4, a.dark(0), 0.8, 0.5);
   for (const double cy : {y - h - 4, y})
@@ -229,7 +236,8 @@ void drape(Canvas& c, const Args& a) {
     cairo_line_to(c.cr, x + w, y);
     cairo_curve_to(c.cr, x + w * (0.6 + 0.4 * side), y + h * 0.4, x + w * side, y + h * 0.5,
                    x + w * side + (side ? -w * 0.1 : w * 0.1), y + h * 0.62);
-    cairo_curve_to(c.cr, x + w * side, y + h * 0.75, x + w * (side ? 1 : 0.3), y + h, x + w * (side ? 1 : 0.4), y + h);
+    cairo_curve_to(c.cr, x + w * side, y + h * 0.75, x + w * (side ? 1 : 0.3), y + h,
+                   x + w * (side ? 1 : 0.4), y + h);
     cairo_line_to(c.cr, x + w * side, y + h);
     cairo_line_to(c.cr, x + w * (1 - side) * 0 + x * 0 + (side ? x + w : x), y);
     cairo_close_path(c.cr);
@@ -247,7 +255,9 @@ void drape(Canvas& c, const Args& a) {
 void banner(Canvas& c, const Args& a) {
   const double x = a[0], y = a[1], w = a[2], h = a[3];
   line(c.cr, x - w * 0.6, y, x + w * 0.6, y, 0x4a2a14, 2);
-  polygon(c.cr, {{x - w / 2, y}, {x + w / 2, y}, {x + w / 2, y + h}, {x, y + h * 0.82}, {x - w / 2, y + h}});
+  polygon(
+      c.cr,
+      {{x - w / 2, y}, {x + w / 2, y}, {x + w / 2, y + h}, {x, y + h * 0.82}, {x - w / 2, y + h}});
   inked(c.cr, lit(x - w / 2, y, w, h, a.light(0), a.dark(0)), ink, 1);
   if (a.has("cross")) {
     cairo_rectangle(c.cr, x - w * 0.08, y + h * 0.15, w * 0.16, h * 0.5);
@@ -270,7 +280,8 @@ void flame(cairo_t* cr, double x, double y, double s) {
     cairo_curve_to(cr, x - r * 0.7, y - r * 0.6, x - r * 0.1, y - r * 0.8, x, y - r * 1.6);
     cairo_curve_to(cr, x + r * 0.2, y - r * 0.8, x + r * 0.7, y - r * 0.6, x + r * 0.5, y);
     cairo_close_path(cr);
-    fill_with(cr, lin(0, y - r * 1.6, 0, y, {{0, k ? 0xffffc0u : 0xffc030u}, {1, k ? 0xfff080u : 0xe04010u}}));
+    fill_with(cr, lin(0, y - r * 1.6, 0, y,
+                      {{0, k ? 0xffffc0u : 0xffc030u}, {1, k ? 0xfff080u : 0xe04010u}}));
   }
 }
 
@@ -291,9 +302,13 @@ void candles(Canvas& c, const Args& a) {
 void hanging_lamp(Canvas& c, const Args& a) {
   line(c.cr, a[0], -2, a[0], a[1] - a[2] * 0.4, 0x202020, 1);
   glow(c.cr, a[0], a[1] + a[2] * 0.2, a[2] * 3, a.light(1), 0.5);
-  polygon(c.cr, {{a[0] - a[2] * 0.25, a[1] - a[2] * 0.4}, {a[0] + a[2] * 0.25, a[1] - a[2] * 0.4},
-                 {a[0] + a[2] * 0.6, a[1]}, {a[0] - a[2] * 0.6, a[1]}});
-  inked(c.cr, lit(a[0] - a[2] * 0.6, a[1] - a[2] * 0.4, a[2] * 1.2, a[2] * 0.4, a.light(0), a.dark(0)), ink, 1);
+  polygon(c.cr, {{a[0] - a[2] * 0.25, a[1] - a[2] * 0.4},
+                 {a[0] + a[2] * 0.25, a[1] - a[2] * 0.4},
+                 {a[0] + a[2] * 0.6, a[1]},
+                 {a[0] - a[2] * 0.6, a[1]}});
+  inked(c.cr,
+        lit(a[0] - a[2] * 0.6, a[1] - a[2] * 0.4, a[2] * 1.2, a[2] * 0.4, a.light(0), a.dark(0)),
+        ink, 1);
   spot(c.cr, a[0], a[1] + 1, a[2] * 0.15, 0xffffe0);
 }
 
@@ -333,7 +348,9 @@ void table(Canvas& c, const Args& a) {
     block(c.cr, x + side * w - 2, y - h, 4, h, a.light(0), a.dark(0), 1);
   block(c.cr, x - w / 2, y - h - 5, w, 5, a.light(0), a.dark(0), 1);
   if (a.has("cloth")) {
-    polygon(c.cr, {{x - w / 2 - 2, y - h - 6}, {x + w / 2 + 2, y - h - 6}, {x + w / 2 + 4, y - h + 12},
+    polygon(c.cr, {{x - w / 2 - 2, y - h - 6},
+                   {x + w / 2 + 2, y - h - 6},
+                   {x + w / 2 + 4, y - h + 12},
                    {x - w / 2 - 4, y - h + 12}});
     inked(c.cr, lin(0, y - h - 6, 0, y - h + 12, {{0, a.light(1)}, {1, a.dark(1)}}), ink, 1);
   }
@@ -348,11 +365,17 @@ void chair(Canvas& c, const Args& a) {
 
 void throne(Canvas& c, const Args& a) {
   const double x = a[0], y = a[1], s = a[2];
-  polygon(c.cr, {{x - s * 0.3, y - s * 0.4}, {x - s * 0.3, y - s * 1.1}, {x, y - s * 1.3},
-                 {x + s * 0.3, y - s * 1.1}, {x + s * 0.3, y - s * 0.4}});
+  polygon(c.cr, {{x - s * 0.3, y - s * 0.4},
+                 {x - s * 0.3, y - s * 1.1},
+                 {x, y - s * 1.3},
+                 {x + s * 0.3, y - s * 1.1},
+                 {x + s * 0.3, y - s * 0.4}});
   inked(c.cr, lit(x - s * 0.3, y - s * 1.3, s * 0.6, s * 0.9, a.light(0), a.dark(0)));
-  polygon(c.cr, {{x - s * 0.2, y - s * 0.45}, {x - s * 0.2, y - s * 1.0}, {x, y - s * 1.12},
-                 {x + s * 0.2, y - s * 1.0}, {x + s * 0.2, y - s * 0.45}});
+  polygon(c.cr, {{x - s * 0.2, y - s * 0.45},
+                 {x - s * 0.2, y - s * 1.0},
+                 {x, y - s * 1.12},
+                 {x + s * 0.2, y - s * 1.0},
+                 {x + s * 0.2, y - s * 0.45}});
   inked(c.cr, lit(x - s * 0.2, y - s * 1.1, s * 0.4, s * 0.6, a.light(1), a.dark(1)), ink, 1);
   block(c.cr, x - s * 0.36, y - s * 0.45, s * 0.72, s * 0.12, a.light(0), a.dark(0));
   block(c.cr, x - s * 0.32, y - s * 0.33, s * 0.64, s * 0.33, a.light(0), a.dark(0));
@@ -366,22 +389,27 @@ void bed(Canvas& c, const Args& a) {
   if (a.has("canopy")) {
     for (const double side : {-0.5, 0.5})
       line(c.cr, x + side * w, y, x + side * w, y - h * 3.2, a.light(1), 3);
-    polygon(c.cr, {{x - w * 0.58, y - h * 3.2}, {x + w * 0.58, y - h * 3.2}, {x + w * 0.5, y - h * 2.8},
+    polygon(c.cr, {{x - w * 0.58, y - h * 3.2},
+                   {x + w * 0.58, y - h * 3.2},
+                   {x + w * 0.5, y - h * 2.8},
                    {x - w * 0.5, y - h * 2.8}});
     inked(c.cr, lit(x - w * 0.6, y - h * 3.2, w * 1.2, h * 0.4, a.light(0), a.dark(0)), ink, 1);
   }
   block(c.cr, x - w * 0.5, y - h * 2.2, w, h * 1.2, a.light(1), a.dark(1));
   for (const double side : {-0.22, 0.22}) {
     ellipse(c.cr, x + side * w, y - h * 1.05, w * 0.2, h * 0.22);
-    inked(c.cr, lit(x + side * w - w * 0.2, y - h * 1.3, w * 0.4, h * 0.4, 0xffffff, a.light(0)), ink, 1);
+    inked(c.cr, lit(x + side * w - w * 0.2, y - h * 1.3, w * 0.4, h * 0.4, 0xffffff, a.light(0)),
+          ink, 1);
   }
-  polygon(c.cr, {{x - w * 0.5, y - h * 0.95}, {x + w * 0.5, y - h * 0.95}, {x + w * 0.56, y - h * 0.2},
+  polygon(c.cr, {{x - w * 0.5, y - h * 0.95},
+                 {x + w * 0.5, y - h * 0.95},
+                 {x + w * 0.56, y - h * 0.2},
                  {x - w * 0.56, y - h * 0.2}});
   inked(c.cr, lin(0, y - h, 0, y, {{0, a.light(0)}, {0.5, a.p[0].mid()}, {1, a.dark(0)}}), ink, 1);
   for (int k = 0; k < 4; ++k) {
     cairo_move_to(c.cr, x - w * 0.4 + k * w * 0.25, y - h * 0.9);
-    cairo_curve_to(c.cr, x - w * 0.35 + k * w * 0.25, y - h * 0.6, x - w * 0.45 + k * w * 0.27, y - h * 0.4,
-                   x - w * 0.42 + k * w * 0.28, y - h * 0.22);
+    cairo_curve_to(c.cr, x - w * 0.35 + k * w * 0.25, y - h * 0.6, x - w * 0.45 + k * w * 0.27,
+                   y - h * 0.4, x - w * 0.42 + k * w * 0.28, y - h * 0.22);
     stroked(c.cr, 0xffffff, 1, 0.35);
   }
   block(c.cr, x - w * 0.58, y - h * 0.22, w * 1.16, h * 0.22, a.light(1), a.dark(1));
@@ -395,7 +423,8 @@ void sofa(Canvas& c, const Args& a) {
   inked(c.cr, lit(x - w / 2, y - h * 0.5, w, h * 0.4, a.light(0), a.dark(0)));
   for (const double side : {-1.0, 1.0}) {
     rounded_rect(c.cr, x + side * w / 2 - w * 0.06, y - h * 0.75, w * 0.12, h * 0.65, h * 0.1);
-    inked(c.cr, lit(x + side * w / 2 - w * 0.06, y - h * 0.75, w * 0.12, h * 0.65, a.light(0), a.dark(0)));
+    inked(c.cr, lit(x + side * w / 2 - w * 0.06, y - h * 0.75, w * 0.12, h * 0.65, a.light(0),
+                    a.dark(0)));
   }
   for (const double lx : {-0.4, 0.4})
     line(c.cr, x + lx * w, y - h * 0.1, x + lx * w, y, 0x2a1a10, 2);
@@ -414,8 +443,9 @@ void desk(Canvas& c, const Args& a) {
     cairo_rectangle(c.cr, x - w * 0.17, y - h * 1.7, w * 0.34, h * 0.6);
     fill_with(c.cr, lin(0, y - h * 1.7, 0, y - h * 1.1, {{0, a.light(1)}, {1, a.dark(1)}}));
     for (int k = 0; k < 4; ++k)
-      line(c.cr, x - w * 0.14, y - h * (1.6 - k * 0.12), x - w * 0.14 + w * (0.1 + 0.15 * noise(k, 0, a.seed)),
-           y - h * (1.6 - k * 0.12), 0xffffff, 1, 0.7);
+      line(c.cr, x - w * 0.14, y - h * (1.6 - k * 0.12),
+           x - w * 0.14 + w * (0.1 + 0.15 * noise(k, 0, a.seed)), y - h * (1.6 - k * 0.12),
+           0xffffff, 1, 0.7);
   }
   if (a.has("papers"))
     for (int k = 0; k < 3; ++k) {
@@ -468,7 +498,8 @@ void piano(Canvas& c, const Args& a) {
   inked_flat(c.cr, 0xf8f4e8, ink, 0.8);
   for (int k = 0; k < 14; ++k)
     if (k % 7 != 2 && k % 7 != 6) {
-      cairo_rectangle(c.cr, x - s * 0.46 + k * s * 0.068 + s * 0.04, y - s * 0.4, s * 0.03, s * 0.05);
+      cairo_rectangle(c.cr, x - s * 0.46 + k * s * 0.068 + s * 0.04, y - s * 0.4, s * 0.03,
+                      s * 0.05);
       flat(c.cr, 0x101010);
     }
   for (const double side : {-0.45, 0.45})
@@ -499,12 +530,14 @@ void chest(Canvas& c, const Args& a) {
   if (a.has("gold")) {
     glow(c.cr, x, y - s * 0.6, s * 1.4, 0xffe080, 0.6);
     for (int i = 0; i < 16; ++i)
-      spot(c.cr, x + s * 0.7 * (noise(i, 0, a.seed) - 0.5), y - s * (0.55 + 0.2 * noise(i, 1, a.seed)),
-           s * 0.08, i % 3 ? 0xffd040 : 0xfff0a0);
+      spot(c.cr, x + s * 0.7 * (noise(i, 0, a.seed) - 0.5),
+           y - s * (0.55 + 0.2 * noise(i, 1, a.seed)), s * 0.08, i % 3 ? 0xffd040 : 0xfff0a0);
   }
   block(c.cr, x - s / 2, y - s * 0.55, s, s * 0.55, a.light(0), a.dark(0));
   if (a.has("gold"))
-    polygon(c.cr, {{x - s / 2, y - s * 0.55}, {x + s / 2, y - s * 0.55}, {x + s * 0.45, y - s * 1.1},
+    polygon(c.cr, {{x - s / 2, y - s * 0.55},
+                   {x + s / 2, y - s * 0.55},
+                   {x + s * 0.45, y - s * 1.1},
                    {x - s * 0.55, y - s * 1.05}});
   else {
     cairo_move_to(c.cr, x - s / 2, y - s * 0.55);
@@ -520,7 +553,8 @@ void chest(Canvas& c, const Args& a) {
 void amphora(Canvas& c, const Args& a) {
   const double x = a[0], y = a[1], s = a[2];
   cairo_move_to(c.cr, x - s * 0.08, y);
-  cairo_curve_to(c.cr, x - s * 0.35, y - s * 0.4, x - s * 0.3, y - s * 0.7, x - s * 0.1, y - s * 0.8);
+  cairo_curve_to(c.cr, x - s * 0.35, y - s * 0.4, x - s * 0.3, y - s * 0.7, x - s * 0.1,
+                 y - s * 0.8);
   cairo_line_to(c.cr, x - s * 0.1, y - s);
   cairo_line_to(c.cr, x + s * 0.1, y - s);
   cairo_line_to(c.cr, x + s * 0.1, y - s * 0.8);
@@ -553,11 +587,13 @@ void pot_plant(Canvas& c, const Args& a) {
     cairo_curve_to(c.cr, x + std::cos(ang) * s * 0.5 - 3, y - s * 0.4 + std::sin(ang) * s * 0.6,
                    x + std::cos(ang) * s * 0.8, y - s * 0.4 + std::sin(ang) * s * 0.9,
                    x + std::cos(ang) * s, y - s * 0.4 + std::sin(ang) * s * 0.8);
-    cairo_curve_to(c.cr, x + std::cos(ang) * s * 0.6 + 3, y - s * 0.4 + std::sin(ang) * s * 0.5, x + 2,
-                   y - s * 0.5, x, y - s * 0.4);
+    cairo_curve_to(c.cr, x + std::cos(ang) * s * 0.6 + 3, y - s * 0.4 + std::sin(ang) * s * 0.5,
+                   x + 2, y - s * 0.5, x, y - s * 0.4);
     inked(c.cr, lit(x - s, y - s * 1.2, s * 2, s, 0x6ac050, 0x1a5a2a), ink, 0.8);
   }
-  polygon(c.cr, {{x - s * 0.25, y - s * 0.42}, {x + s * 0.25, y - s * 0.42}, {x + s * 0.18, y},
+  polygon(c.cr, {{x - s * 0.25, y - s * 0.42},
+                 {x + s * 0.25, y - s * 0.42},
+                 {x + s * 0.18, y},
                  {x - s * 0.18, y}});
   inked(c.cr, lit(x - s * 0.25, y - s * 0.42, s * 0.5, s * 0.42, a.light(0), a.dark(0)), ink, 1);
 }
@@ -565,8 +601,12 @@ void pot_plant(Canvas& c, const Args& a) {
 // A control console: a sloping desk of glowing buttons and screens.
 void console(Canvas& c, const Args& a) {
   const double x = a[0], y = a[1], w = a[2], h = a[3];
-  polygon(c.cr, {{x - w / 2, y}, {x - w / 2, y - h * 0.6}, {x - w * 0.4, y - h}, {x + w * 0.4, y - h},
-                 {x + w / 2, y - h * 0.6}, {x + w / 2, y}});
+  polygon(c.cr, {{x - w / 2, y},
+                 {x - w / 2, y - h * 0.6},
+                 {x - w * 0.4, y - h},
+                 {x + w * 0.4, y - h},
+                 {x + w / 2, y - h * 0.6},
+                 {x + w / 2, y}});
   inked(c.cr, lit(x - w / 2, y - h, w, h, a.light(0), a.dark(0)));
   for (int i = 0; i < int(w / 8); ++i)
     for (int r = 0; r < 2; ++r) {
@@ -579,8 +619,9 @@ void console(Canvas& c, const Args& a) {
   cairo_rectangle(c.cr, x - w * 0.2, y - h * 0.5, w * 0.4, h * 0.3);
   inked(c.cr, lin(0, y - h * 0.5, 0, y - h * 0.2, {{0, a.light(1)}, {1, a.dark(1)}}), ink, 1);
   for (int k = 0; k < 3; ++k)
-    line(c.cr, x - w * 0.18, y - h * (0.42 - k * 0.08), x - w * 0.18 + w * 0.3 * noise(k, 5, a.seed),
-         y - h * (0.42 - k * 0.08), 0xffffff, 0.8, 0.8);
+    line(c.cr, x - w * 0.18, y - h * (0.42 - k * 0.08),
+         x - w * 0.18 + w * 0.3 * noise(k, 5, a.seed), y - h * (0.42 - k * 0.08), 0xffffff, 0.8,
+         0.8);
 }
 
 // A large screen on a wall, showing stars, a planet or a map.
@@ -593,11 +634,12 @@ void viewscreen(Canvas& c, const Args& a) {
   cairo_clip_preserve(c.cr);
   fill_with(c.cr, lin(0, y, 0, y + h, {{0, 0x02040c}, {1, mix(a.dark(1), 0x000000, 0.5)}}));
   for (int i = 0; i < 40; ++i)
-    spot(c.cr, x - w / 2 + w * noise(i, 0, a.seed), y + h * noise(i, 1, a.seed), 0.6 + noise(i, 2, a.seed),
-         0xffffff, 0.8);
+    spot(c.cr, x - w / 2 + w * noise(i, 0, a.seed), y + h * noise(i, 1, a.seed),
+         0.6 + noise(i, 2, a.seed), 0xffffff, 0.8);
   if (a.has("planet")) {
     disc(c.cr, x + w * 0.2, y + h * 0.75, h * 0.55,
-         rad(x + w * 0.1, y + h * 0.5, h * 0.8, {{0, a.light(1)}, {0.6, a.p[1].mid()}, {1, 0x000000}}));
+         rad(x + w * 0.1, y + h * 0.5, h * 0.8,
+             {{0, a.light(1)}, {0.6, a.p[1].mid()}, {1, 0x000000}}));
   }
   if (a.has("map")) {
     for (int i = 0; i < 6; ++i)
@@ -605,7 +647,8 @@ void viewscreen(Canvas& c, const Args& a) {
     for (int i = 0; i < 10; ++i)
       line(c.cr, x - w / 2 + w * i / 10, y, x - w / 2 + w * i / 10, y + h, a.light(1), 0.6, 0.5);
     for (int i = 0; i < 4; ++i)
-      glow(c.cr, x + w * (noise(i, 3, a.seed) - 0.5) * 0.8, y + h * noise(i, 4, a.seed), 5, 0xff4040, 0.9);
+      glow(c.cr, x + w * (noise(i, 3, a.seed) - 0.5) * 0.8, y + h * noise(i, 4, a.seed), 5,
+           0xff4040, 0.9);
   }
   cairo_restore(c.cr);
 }
@@ -615,9 +658,11 @@ void tube(Canvas& c, const Args& a) {
   const double x = a[0], y = a[1], w = a[2], h = a[3];
   glow(c.cr, x, y - h / 2, w * 1.6, a.light(1), 0.35);
   rounded_rect(c.cr, x - w / 2, y - h, w, h, w * 0.3);
-  inked(c.cr, lin(x - w / 2, 0, x + w / 2, 0, {{0, a.light(1)}, {0.3, 0xffffff}, {1, a.dark(1)}}), ink, 1.2);
+  inked(c.cr, lin(x - w / 2, 0, x + w / 2, 0, {{0, a.light(1)}, {0.3, 0xffffff}, {1, a.dark(1)}}),
+        ink, 1.2);
   for (int i = 0; i < 8; ++i)
-    circle(c.cr, x + w * 0.5 * (noise(i, 0, a.seed) - 0.5), y - h * noise(i, 1, a.seed), 1 + 1.5 * noise(i, 2, a.seed));
+    circle(c.cr, x + w * 0.5 * (noise(i, 0, a.seed) - 0.5), y - h * noise(i, 1, a.seed),
+           1 + 1.5 * noise(i, 2, a.seed));
   stroked(c.cr, 0xffffff, 0.7, 0.8);
   for (const double cy : {y - h - 2, y - 4})
     block(c.cr, x - w * 0.6, cy, w * 1.2, 6, a.light(0), a.dark(0), 1);
@@ -627,13 +672,25 @@ void robot(Canvas& c, const Args& a) {
   const double x = a[0], y = a[1], h = a[2];
   Body b;
   for (const double side : {-1.0, 1.0}) {
-    b.push_back({Part::stroke, {{x + side * h * 0.08, y - h * 0.42}, {x + side * h * 0.09, y - 2}}, h * 0.08});
-    b.push_back({Part::stroke, {{x + side * h * 0.18, y - h * 0.75}, {x + side * h * 0.22, y - h * 0.45}}, h * 0.06});
+    b.push_back({Part::stroke,
+                 {{x + side * h * 0.08, y - h * 0.42}, {x + side * h * 0.09, y - 2}},
+                 h * 0.08});
+    b.push_back({Part::stroke,
+                 {{x + side * h * 0.18, y - h * 0.75}, {x + side * h * 0.22, y - h * 0.45}},
+                 h * 0.06});
   }
-  b.push_back({Part::plate, {{x - h * 0.18, y - h * 0.8}, {x + h * 0.18, y - h * 0.8}, {x + h * 0.14, y - h * 0.42},
-                             {x - h * 0.14, y - h * 0.42}}, 0});
-  b.push_back({Part::plate, {{x - h * 0.1, y - h}, {x + h * 0.1, y - h}, {x + h * 0.1, y - h * 0.84},
-                             {x - h * 0.1, y - h * 0.84}}, 0});
+  b.push_back({Part::plate,
+               {{x - h * 0.18, y - h * 0.8},
+                {x + h * 0.18, y - h * 0.8},
+                {x + h * 0.14, y - h * 0.42},
+                {x - h * 0.14, y - h * 0.42}},
+               0});
+  b.push_back({Part::plate,
+               {{x - h * 0.1, y - h},
+                {x + h * 0.1, y - h},
+                {x + h * 0.1, y - h * 0.84},
+                {x - h * 0.1, y - h * 0.84}},
+               0});
   draw_body(c.cr, b, lit(x - h * 0.2, y - h, h * 0.4, h, a.light(0), a.dark(0)), ink, 1.2);
   for (const double side : {-1.0, 1.0})
     glow(c.cr, x + side * h * 0.045, y - h * 0.93, h * 0.04, a.light(1), 1);
@@ -647,7 +704,8 @@ void cauldron(Canvas& c, const Args& a) {
   const double x = a[0], y = a[1], s = a[2];
   glow(c.cr, x, y - s * 0.7, s * 1.2, a.light(1), 0.5);
   for (int k = 0; k < 4; ++k)
-    circle(c.cr, x + s * 0.3 * (k - 1.5) * 0.6, y - s * (0.75 + 0.2 * noise(k, 0, a.seed)), s * 0.1);
+    circle(c.cr, x + s * 0.3 * (k - 1.5) * 0.6, y - s * (0.75 + 0.2 * noise(k, 0, a.seed)),
+           s * 0.1);
   inked_flat(c.cr, a.light(1), mix_dark(a.dark(1)), 0.8);
   cairo_move_to(c.cr, x - s / 2, y - s * 0.6);
   cairo_curve_to(c.cr, x - s * 0.55, y, x + s * 0.55, y, x + s / 2, y - s * 0.6);
@@ -663,9 +721,13 @@ void crystal(Canvas& c, const Args& a) {
   glow(c.cr, x, y - s * 0.5, s * 1.5, a.light(0), 0.45);
   for (int k = -1; k <= 1; ++k) {
     const double cx = x + k * s * 0.28, ch = s * (k == 0 ? 1 : 0.65), cw = s * 0.16;
-    polygon(c.cr, {{cx - cw, y}, {cx - cw, y - ch * 0.75}, {cx + k * s * 0.05, y - ch}, {cx + cw, y - ch * 0.75},
+    polygon(c.cr, {{cx - cw, y},
+                   {cx - cw, y - ch * 0.75},
+                   {cx + k * s * 0.05, y - ch},
+                   {cx + cw, y - ch * 0.75},
                    {cx + cw, y}});
-    inked(c.cr, lin(cx - cw, 0, cx + cw, 0, {{0, 0xffffff}, {0.4, a.light(0)}, {1, a.dark(0)}}), ink, 1);
+    inked(c.cr, lin(cx - cw, 0, cx + cw, 0, {{0, 0xffffff}, {0.4, a.light(0)}, {1, a.dark(0)}}),
+          ink, 1);
   }
 }
 
@@ -673,7 +735,8 @@ void crystal_ball(Canvas& c, const Args& a) {
   glow(c.cr, a[0], a[1] - a[2], a[2] * 2.5, a.light(0), 0.5);
   block(c.cr, a[0] - a[2] * 0.6, a[1] - a[2] * 0.3, a[2] * 1.2, a[2] * 0.3, 0xc0a040, 0x5a4010, 1);
   disc(c.cr, a[0], a[1] - a[2] * 1.2, a[2],
-       rad(a[0] - a[2] * 0.4, a[1] - a[2] * 1.6, a[2] * 1.6, {{0, 0xffffff}, {0.4, a.light(0)}, {1, a.dark(0)}}));
+       rad(a[0] - a[2] * 0.4, a[1] - a[2] * 1.6, a[2] * 1.6,
+           {{0, 0xffffff}, {0.4, a.light(0)}, {1, a.dark(0)}}));
 }
 
 void mirrorball(Canvas& c, const Args& a) {
@@ -681,9 +744,11 @@ void mirrorball(Canvas& c, const Args& a) {
   line(c.cr, x, -2, x, y - r, 0x808080, 1);
   for (int i = 0; i < 10; ++i) {
     const double ang = i * tau / 10 + 0.3;
-    polygon(c.cr, {{x, y}, {x + std::cos(ang - 0.04) * 260, y + std::sin(ang - 0.04) * 260},
+    polygon(c.cr, {{x, y},
+                   {x + std::cos(ang - 0.04) * 260, y + std::sin(ang - 0.04) * 260},
                    {x + std::cos(ang + 0.04) * 260, y + std::sin(ang + 0.04) * 260}});
-    fill_with(c.cr, rad(x, y, 260, {{0, i % 2 ? a.light(0) : a.light(1), 0.5}, {1, a.light(0), 0}}));
+    fill_with(c.cr,
+              rad(x, y, 260, {{0, i % 2 ? a.light(0) : a.light(1), 0.5}, {1, a.light(0), 0}}));
   }
   circle(c.cr, x, y, r);
   inked(c.cr, rad(x - r * 0.4, y - r * 0.4, r * 1.6, {{0, 0xffffff}, {1, 0x6a6a80}}), ink, 1);
@@ -705,8 +770,11 @@ void painting(Canvas& c, const Args& a) {
     ellipse(c.cr, x, y + h * 0.95, w * 0.35, h * 0.35);
     flat(c.cr, mix_dark(a.dark(0)));
   } else {
-    polygon(c.cr, {{x - w / 2, y + h}, {x - w * 0.2, y + h * 0.5}, {x + w * 0.05, y + h * 0.75},
-                   {x + w * 0.3, y + h * 0.4}, {x + w / 2, y + h}});
+    polygon(c.cr, {{x - w / 2, y + h},
+                   {x - w * 0.2, y + h * 0.5},
+                   {x + w * 0.05, y + h * 0.75},
+                   {x + w * 0.3, y + h * 0.4},
+                   {x + w / 2, y + h}});
     flat(c.cr, mix_dark(a.dark(0)), 0.7);
   }
 }
@@ -745,9 +813,10 @@ void skull(cairo_t* cr, double x, double y, double s, uint32_t bone) {
 
 void bones(Canvas& c, const Args& a) {
   for (int i = 0; i < 4; ++i) {
-    const double bx = a[0] + a[2] * 1.5 * (noise(i, 0, a.seed) - 0.5), ang = noise(i, 1, a.seed) * 3;
-    line(c.cr, bx - std::cos(ang) * a[2] * 0.4, a[1] - std::sin(ang) * 2, bx + std::cos(ang) * a[2] * 0.4,
-         a[1] + std::sin(ang) * 2, a.light(0), a[2] * 0.12);
+    const double bx = a[0] + a[2] * 1.5 * (noise(i, 0, a.seed) - 0.5),
+                 ang = noise(i, 1, a.seed) * 3;
+    line(c.cr, bx - std::cos(ang) * a[2] * 0.4, a[1] - std::sin(ang) * 2,
+         bx + std::cos(ang) * a[2] * 0.4, a[1] + std::sin(ang) * 2, a.light(0), a[2] * 0.12);
   }
   skull(c.cr, a[0], a[1], a[2] * 0.6, a.light(0));
 }
@@ -756,7 +825,9 @@ void rug(Canvas& c, const Args& a) {
   const double x = a[0], y = a[1], w = a[2], h = a[3];
   polygon(c.cr, {{x - w * 0.4, y - h}, {x + w * 0.4, y - h}, {x + w / 2, y}, {x - w / 2, y}});
   inked(c.cr, lin(0, y - h, 0, y, {{0, a.light(0)}, {1, a.dark(0)}}), ink, 1);
-  polygon(c.cr, {{x - w * 0.3, y - h * 0.8}, {x + w * 0.3, y - h * 0.8}, {x + w * 0.38, y - h * 0.2},
+  polygon(c.cr, {{x - w * 0.3, y - h * 0.8},
+                 {x + w * 0.3, y - h * 0.8},
+                 {x + w * 0.38, y - h * 0.2},
                  {x - w * 0.38, y - h * 0.2}});
   stroked(c.cr, a.light(1), 2);
 }
@@ -797,9 +868,12 @@ void cannon(Canvas& c, const Args& a) {
   if (a.has("mirror"))
     cairo_scale(c.cr, -1, 1);
   const double s = a[2];
-  polygon(c.cr, {{-s * 0.4, -s * 0.2}, {s * 0.2, -s * 0.22}, {s * 0.2, -s * 0.08}, {-s * 0.4, -s * 0.05}});
+  polygon(
+      c.cr,
+      {{-s * 0.4, -s * 0.2}, {s * 0.2, -s * 0.22}, {s * 0.2, -s * 0.08}, {-s * 0.4, -s * 0.05}});
   inked(c.cr, lit(-s * 0.4, -s * 0.22, s * 0.6, s * 0.2, 0x8a5a30, 0x3a2010));
-  polygon(c.cr, {{-s * 0.5, -s * 0.36}, {s * 0.5, -s * 0.3}, {s * 0.5, -s * 0.2}, {-s * 0.5, -s * 0.18}});
+  polygon(c.cr,
+          {{-s * 0.5, -s * 0.36}, {s * 0.5, -s * 0.3}, {s * 0.5, -s * 0.2}, {-s * 0.5, -s * 0.18}});
   inked(c.cr, lin(0, -s * 0.36, 0, -s * 0.18, {{0, a.light(0)}, {1, a.dark(0)}}));
   for (const double wx : {-0.25, 0.1}) {
     circle(c.cr, wx * s, -s * 0.08, s * 0.08);
@@ -811,7 +885,8 @@ void cannon(Canvas& c, const Args& a) {
 void ship_wheel(Canvas& c, const Args& a) {
   for (int k = 0; k < 8; ++k) {
     const double ang = k * tau / 8;
-    line(c.cr, a[0], a[1], a[0] + std::cos(ang) * a[2] * 1.3, a[1] + std::sin(ang) * a[2] * 1.3, a.dark(0), 2.5);
+    line(c.cr, a[0], a[1], a[0] + std::cos(ang) * a[2] * 1.3, a[1] + std::sin(ang) * a[2] * 1.3,
+         a.dark(0), 2.5);
   }
   circle(c.cr, a[0], a[1], a[2]);
   stroked(c.cr, ink, 5);
@@ -864,7 +939,11 @@ void treasure(Canvas& c, const Args& a) {
 
 void tent(Canvas& c, const Args& a) {
   const double x = a[0], y = a[1], w = a[2], h = a[3];
-  polygon(c.cr, {{x - w / 2, y}, {x - w * 0.4, y - h * 0.6}, {x, y - h}, {x + w * 0.4, y - h * 0.6}, {x + w / 2, y}});
+  polygon(c.cr, {{x - w / 2, y},
+                 {x - w * 0.4, y - h * 0.6},
+                 {x, y - h},
+                 {x + w * 0.4, y - h * 0.6},
+                 {x + w / 2, y}});
   inked(c.cr, lit(x - w / 2, y - h, w, h, a.light(0), a.dark(0)));
   if (a.has("striped"))
     for (int k = -2; k <= 2; k += 2) {
@@ -895,7 +974,9 @@ void cave(Canvas& c, const Args& a) {
   cairo_set_fill_rule(c.cr, CAIRO_FILL_RULE_WINDING);
   for (int k = 0; k < 8; ++k) {
     const double sx = x - rw + 2 * rw * noise(k, 0, a.seed);
-    polygon(c.cr, {{sx - 5, y - rh * 0.98}, {sx, y - rh * (0.75 + 0.2 * noise(k, 1, a.seed))}, {sx + 5, y - rh * 0.98}});
+    polygon(c.cr, {{sx - 5, y - rh * 0.98},
+                   {sx, y - rh * (0.75 + 0.2 * noise(k, 1, a.seed))},
+                   {sx + 5, y - rh * 0.98}});
     inked_flat(c.cr, a.light(0), ink, 0.8);
   }
 }
@@ -905,10 +986,12 @@ void glyphs(Canvas& c, const Args& a) {
   const double x = a[0], y = a[1], w = a[2], h = a[3];
   if (a.has("animals")) {
     for (int i = 0; i < 4; ++i) {
-      const double ax = x + w * (i + 0.5) / 4, ay = y + h * (0.4 + 0.3 * noise(i, 0, a.seed)), s = h * 0.22;
+      const double ax = x + w * (i + 0.5) / 4, ay = y + h * (0.4 + 0.3 * noise(i, 0, a.seed)),
+                   s = h * 0.22;
       Body b;
       b.push_back({Part::stroke, {{ax - s, ay}, {ax + s * 0.8, ay - s * 0.1}}, s * 0.7});
-      b.push_back({Part::stroke, {{ax + s * 0.8, ay - s * 0.2}, {ax + s * 1.3, ay - s * 0.4}}, s * 0.35});
+      b.push_back(
+          {Part::stroke, {{ax + s * 0.8, ay - s * 0.2}, {ax + s * 1.3, ay - s * 0.4}}, s * 0.35});
       for (const double lx : {-0.7, -0.4, 0.4, 0.7})
         b.push_back({Part::stroke, {{ax + lx * s, ay}, {ax + lx * s, ay + s * 0.9}}, s * 0.15});
       draw_body(c.cr, b, lin(0, 0, 0, 1, {{0, a.light(0)}, {1, a.light(0)}}), a.light(0), 0.1);
@@ -919,8 +1002,8 @@ void glyphs(Canvas& c, const Args& a) {
       const double hx = x + w * noise(i, 5, a.seed), hy = y + h * noise(i, 6, a.seed) * 0.5;
       circle(c.cr, hx, hy, 3);
       for (int f = 0; f < 5; ++f)
-        line(c.cr, hx, hy, hx + std::cos(-M_PI / 2 + (f - 2) * 0.35) * 6, hy + std::sin(-M_PI / 2 + (f - 2) * 0.35) * 6,
-             a.dark(0), 1.5);
+        line(c.cr, hx, hy, hx + std::cos(-M_PI / 2 + (f - 2) * 0.35) * 6,
+             hy + std::sin(-M_PI / 2 + (f - 2) * 0.35) * 6, a.dark(0), 1.5);
       flat(c.cr, a.dark(0));
     }
     return;
@@ -929,11 +1012,23 @@ void glyphs(Canvas& c, const Args& a) {
     for (int k = 0; k < int(w / 12); ++k) {
       const double gx = x + k * 12 + 6, gy = y + r * h / 3 + h / 6;
       switch ((k + r * 3 + a.seed) % 5) {
-      case 0: circle(c.cr, gx, gy, 3); stroked(c.cr, a.light(0), 1.2); break;
+      case 0:
+        circle(c.cr, gx, gy, 3);
+        stroked(c.cr, a.light(0), 1.2);
+        break;
       case 1: line(c.cr, gx - 3, gy + 4, gx + 3, gy - 4, a.light(0), 1.4); break;
-      case 2: ellipse(c.cr, gx, gy, 4, 2); stroked(c.cr, a.light(0), 1.2); spot(c.cr, gx, gy, 1, a.light(0)); break;
-      case 3: polygon(c.cr, {{gx - 3, gy + 4}, {gx, gy - 4}, {gx + 3, gy + 4}}); stroked(c.cr, a.light(0), 1.2); break;
-      default: line(c.cr, gx, gy - 4, gx, gy + 4, a.light(0), 1.4); line(c.cr, gx - 3, gy - 1, gx + 3, gy - 1, a.light(0), 1.4);
+      case 2:
+        ellipse(c.cr, gx, gy, 4, 2);
+        stroked(c.cr, a.light(0), 1.2);
+        spot(c.cr, gx, gy, 1, a.light(0));
+        break;
+      case 3:
+        polygon(c.cr, {{gx - 3, gy + 4}, {gx, gy - 4}, {gx + 3, gy + 4}});
+        stroked(c.cr, a.light(0), 1.2);
+        break;
+      default:
+        line(c.cr, gx, gy - 4, gx, gy + 4, a.light(0), 1.4);
+        line(c.cr, gx - 3, gy - 1, gx + 3, gy - 1, a.light(0), 1.4);
       }
     }
 }
@@ -947,7 +1042,8 @@ void camera(Canvas& c, const Args& a) {
   inked_flat(c.cr, 0x2a2a30);
   for (const double side : {-0.1, 0.12}) {
     circle(c.cr, x + side * s, y - s * 0.9, s * 0.13);
-    inked(c.cr, lit(x + side * s - s * 0.13, y - s * 1.03, s * 0.26, s * 0.26, 0x6a6a70, 0x1a1a20), ink, 1);
+    inked(c.cr, lit(x + side * s - s * 0.13, y - s * 1.03, s * 0.26, s * 0.26, 0x6a6a70, 0x1a1a20),
+          ink, 1);
   }
 }
 
@@ -998,9 +1094,14 @@ void track(Canvas& c, const Args& a) {
 
 void coffin(Canvas& c, const Args& a) {
   const double x = a[0], y = a[1], s = a[2];
-  polygon(c.cr, {{x - s * 0.5, y}, {x - s * 0.58, y - s * 0.22}, {x + s * 0.5, y - s * 0.22}, {x + s * 0.55, y}});
+  polygon(c.cr, {{x - s * 0.5, y},
+                 {x - s * 0.58, y - s * 0.22},
+                 {x + s * 0.5, y - s * 0.22},
+                 {x + s * 0.55, y}});
   inked(c.cr, lit(x - s * 0.6, y - s * 0.22, s * 1.2, s * 0.22, a.light(0), a.dark(0)));
-  polygon(c.cr, {{x - s * 0.58, y - s * 0.22}, {x - s * 0.5, y - s * 0.34}, {x + s * 0.45, y - s * 0.34},
+  polygon(c.cr, {{x - s * 0.58, y - s * 0.22},
+                 {x - s * 0.5, y - s * 0.34},
+                 {x + s * 0.45, y - s * 0.34},
                  {x + s * 0.5, y - s * 0.22}});
   inked(c.cr, lit(x - s * 0.6, y - s * 0.34, s * 1.2, s * 0.12, a.light(0), a.dark(0)), ink, 1);
   cairo_rectangle(c.cr, x - s * 0.05, y - s * 0.33, s * 0.1, s * 0.1);
@@ -1021,7 +1122,8 @@ void carousel(Canvas& c, const Args& a) {
   }
   line(c.cr, x, y - s * 0.1, x, y - s * 0.9, 0xf0d060, 4);
   for (int k = 0; k < 8; ++k) {
-    polygon(c.cr, {{x, y - s * 1.05}, {x - s * 0.65 + k * s * 0.1625, y - s * 0.7},
+    polygon(c.cr, {{x, y - s * 1.05},
+                   {x - s * 0.65 + k * s * 0.1625, y - s * 0.7},
                    {x - s * 0.65 + (k + 1) * s * 0.1625, y - s * 0.7}});
     inked_flat(c.cr, k % 2 ? a.light(1) : 0xfff8f0, ink, 0.8);
   }
@@ -1038,18 +1140,23 @@ void balloons(Canvas& c, const Args& a) {
     const double bx = a[0] + 30 * (noise(i, 0, a.seed) - 0.5), by = a[1] - 30 * noise(i, 1, a.seed);
     line(c.cr, bx, by + 8, a[0], a[1] + 30, 0x404040, 0.6);
     ellipse(c.cr, bx, by, 6, 8);
-    inked(c.cr, rad(bx - 2, by - 3, 9, {{0, 0xffffff}, {0.3, colours[i % 5]}, {1, mix_dark(colours[i % 5])}}), ink, 0.8);
+    inked(c.cr,
+          rad(bx - 2, by - 3, 9,
+              {{0, 0xffffff}, {0.3, colours[i % 5]}, {1, mix_dark(colours[i % 5])}}),
+          ink, 0.8);
   }
 }
 
 } // namespace
 
 std::vector<Element> room_elements() {
-  const char* const room_words =
-      "stonewall brickwall woodwall stripewall metalwall checkfloor boardfloor tilefloor stonefloor carpetfloor";
+  const char* const room_words = "stonewall brickwall woodwall stripewall metalwall checkfloor "
+                                 "boardfloor tilefloor stonefloor carpetfloor";
   return {
-      {"room", "x0 y0 x1 y1", "wall=plaster floor=boards ceiling=beams carpet=velvet", room_words, room},
-      {"window", "x y w h", "view=daysky frame=woodframe", "arched round bars blinds open stars city sill", window_at},
+      {"room", "x0 y0 x1 y1", "wall=plaster floor=boards ceiling=beams carpet=velvet", room_words,
+       room},
+      {"window", "x y w h", "view=daysky frame=woodframe",
+       "arched round bars blinds open stars city sill", window_at},
       {"door", "x y w h", "wood=oak", "arched open", door},
       {"archway", "x y w h", "inside=shadow frame=sandstone", "", archway},
       {"column", "x y w h", "stone=marble", "", column},

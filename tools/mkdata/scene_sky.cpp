@@ -24,8 +24,9 @@ void sky(Canvas& c, const Args& a) {
 
 void sun(Canvas& c, const Args& a) {
   glow(c.cr, a[0], a[1], a[2] * 5, a.light(0), 0.55);
-  disc(c.cr, a[0], a[1], a[2], rad(a[0] - a[2] * 0.3, a[1] - a[2] * 0.3, a[2] * 1.3,
-                                   {{0, 0xffffff}, {0.5, a.light(0)}, {1, a.p[0].mid()}}));
+  disc(c.cr, a[0], a[1], a[2],
+       rad(a[0] - a[2] * 0.3, a[1] - a[2] * 0.3, a[2] * 1.3,
+           {{0, 0xffffff}, {0.5, a.light(0)}, {1, a.p[0].mid()}}));
 }
 
 void moon(Canvas& c, const Args& a) {
@@ -67,8 +68,8 @@ void one_cloud(cairo_t* cr, double x, double y, double s, const Paint& p, int se
     ellipse(cr, x + (i - 2.5) * s * 0.42 + s * 0.2 * (noise(i, 0, seed) - 0.5),
             y - s * 0.35 * std::sin((i + 0.5) * M_PI / 6) * (0.6 + 0.6 * noise(i, 1, seed)),
             s * (0.38 + 0.12 * noise(i, 2, seed)), s * 0.3);
-  inked_merged(cr, lin(0, y - s * 0.7, 0, y + s * 0.3, {{0, p.light()}, {1, p.dark()}}),
-               p.dark(), 0.6);
+  inked_merged(cr, lin(0, y - s * 0.7, 0, y + s * 0.3, {{0, p.light()}, {1, p.dark()}}), p.dark(),
+               0.6);
 }
 
 void cloud_at(Canvas& c, const Args& a) {
@@ -100,8 +101,8 @@ void aurora(Canvas& c, const Args& a) {
 void rays(Canvas& c, const Args& a) {
   const int n = int(a[2]);
   for (int i = 0; i < n; ++i) {
-    const double angle = M_PI / 2 + (i - (n - 1) / 2.0) * a[3] / n +
-                         0.1 * (noise(i, 0, a.seed) - 0.5),
+    const double angle =
+                     M_PI / 2 + (i - (n - 1) / 2.0) * a[3] / n + 0.1 * (noise(i, 0, a.seed) - 0.5),
                  w = 0.03 + 0.04 * noise(i, 1, a.seed);
     polygon(c.cr, {{a[0], a[1]},
                    {a[0] + std::cos(angle - w) * a[4], a[1] + std::sin(angle - w) * a[4]},
@@ -134,8 +135,8 @@ void smoke(Canvas& c, const Args& a) {
     circle(c.cr, a[0] + a[3] * 0.8 * t * std::sin(i * 1.7 + a.seed) + a[3] * t * 0.8,
            a[1] - a[2] * t, a[3] * (0.25 + 0.5 * t));
   }
-  inked_merged(c.cr, lin(0, a[1] - a[2], 0, a[1], {{0, a.light(0)}, {1, a.dark(0)}}),
-               a.dark(0), 0.8);
+  inked_merged(c.cr, lin(0, a[1] - a[2], 0, a[1], {{0, a.light(0)}, {1, a.dark(0)}}), a.dark(0),
+               0.8);
 }
 
 // A cone of light from a lamp at x, y to a pool at tx, ty.
@@ -171,8 +172,8 @@ void laser(Canvas& c, const Args& a) {
 }
 
 void vignette(cairo_t* cr, int w, int h, double alpha) {
-  cairo_pattern_t* p = cairo_pattern_create_radial(w / 2.0, h / 2.0, h * 0.35, w / 2.0, h / 2.0,
-                                                   w * 0.75);
+  cairo_pattern_t* p =
+      cairo_pattern_create_radial(w / 2.0, h / 2.0, h * 0.35, w / 2.0, h / 2.0, w * 0.75);
   add_tone(p, 0, 0x000000, 0);
   add_tone(p, 1, 0x000000, alpha);
   paint_with(cr, p);
@@ -218,8 +219,7 @@ void board(Canvas& c, const Args& a) {
   inked(c.cr, lit(a[0] - a[2] / 2, a[1] - a[3] / 2, a[2], a[3], a.light(0), a.dark(0)), ink, 1.2);
   const Font& f = fonts[1];
   big_text(c.cr, 1, a.text.c_str(), 0, a[0], a[1] + f.baseline / 2.0 - 1,
-           lin(0, 0, 0, 1, {{0, a.light(1)}, {1, a.light(1)}}),
-           9, 0, 0);
+           lin(0, 0, 0, 1, {{0, a.light(1)}, {1, a.light(1)}}), 9, 0, 0);
 }
 
 } // namespace
