@@ -180,3 +180,4 @@ int write_hub_picture(const std::string& dir);       // CENTER01
 int write_end_picture(const std::string& dir);       // ENDE
 int write_posters(const std::string& dir);           // the film posters of referenced_pictures()
 int write_scenes(const std::string& dir); // locations, sets, costumes and hall pictures of scenes/
+bool painted_scene(const std::string& name); // a picture scenes/ describes (posters among them)

@@ -32,6 +32,11 @@ Pose pose_of(const Args& a) {
   return p;
 }
 
+void child_at(Canvas& c, const Args& a) {
+  child(c.cr, pose_of(a), a[0], a[1], a[2], a.light(0), a.dark(0),
+        a.has("long") ? long_hair : short_hair, a.light(1), a.has("skirt"));
+}
+
 void person_at(Canvas& c, const Args& a) {
   Dress d;
   for (int h = 0; h < 9; ++h)
@@ -90,6 +95,7 @@ const Beast beasts[] = {
     {"cow", 0.6, 0.4, 0.4, 0.09, 0.12, -0.2, 0.18, 0.16, 0.3, false, false, false, true, false},
     {"dino", 0.75, 0.5, 0.42, 0.16, 0.85, -0.9, 0.14, 0.1, 0.9, false, false, false, false, false},
     {"lion", 0.6, 0.32, 0.42, 0.09, 0.15, -0.5, 0.2, 0.2, 0.4, false, false, false, false, true},
+    {"dog", 0.55, 0.3, 0.38, 0.09, 0.15, -0.7, 0.14, 0.2, 0.3, false, false, false, false, false},
 };
 
 void beast(Canvas& c, const Args& a) {
@@ -267,9 +273,10 @@ std::vector<Element> being_elements() {
        "cowboy "
        "explorer helmet bowler bubble pointed ponytail",
        person_at},
+      {"child", "x y h", "clothes=red hair=darkhair", "long skirt walk point wave cheer", child_at},
       {"crowd", "x0 x1 y count h", "colour=carred", "uniform cheer", crowd},
       {"beast", "x y s", "colour=hide",
-       "mirror giraffe elephant mammoth camel bear bison deer cow dino lion", beast},
+       "mirror giraffe elephant mammoth camel bear bison deer cow dino lion dog", beast},
       {"rider", "x y s", "horse=horse rider=coatbrown",
        "mirror gallop lance bare fedora cowboy helmet", rider},
       {"horse", "x y s", "colour=horse", "mirror wheels", horse_at},

@@ -110,6 +110,14 @@ void cathedral(Canvas& c, const Args& a) {
   inked_flat(c.cr, 0x3a2414);
 }
 
+void mansion_at(Canvas& c, const Args& a) {
+  mansion(c.cr, a[0], a[1], a[2], a.light(0), a.dark(0));
+}
+
+void butte_at(Canvas& c, const Args& a) {
+  butte(c.cr, a[0], a[1], a[2], a[3], a.light(0), a.dark(0), a.seed);
+}
+
 void castle_at(Canvas& c, const Args& a) {
   castle(c.cr, a[0], a[1], a[2], a.light(0), a.dark(0), a.light(1), a.dark(1));
 }
@@ -768,6 +776,8 @@ std::vector<Element> building_elements() {
       {"townhouses", "x0 x1 base h", "roof=tiles", "", townhouses},
       {"cathedral", "x y s", "stone=sandstone roof=slate", "", cathedral},
       {"castle", "x y s", "stone=castlestone roof=slate", "", castle_at},
+      {"mansion", "x y s", "stone=darkstone", "", mansion_at},
+      {"butte", "x base w h", "colour=redrock", "", butte_at},
       {"temple", "x y w h columns=6", "stone=marble", "", temple_at},
       {"cube", "x y w h", "wall=whitewash trim=aegean", "dome", cube},
       {"hut", "x y s", "wall=mud roof=thatch", "", hut},

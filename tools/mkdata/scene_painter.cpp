@@ -17,7 +17,8 @@ namespace {
 
 // The families of scene pictures, each a text file of scenes/: its size and
 // palette entries are its settings.
-const char* const scene_files[] = {"locations.txt", "sets.txt", "halls.txt", "costumes.txt"};
+const char* const scene_files[] = {"locations.txt", "sets.txt", "halls.txt", "costumes.txt",
+                                   "posters.txt"};
 
 struct Step {
   const Element* element = nullptr;
@@ -216,7 +217,7 @@ int load_family(const std::string& path) {
 }
 
 void paint_scene(const Scene& scene) {
-  Canvas canvas{begin_art(scene.width, scene.height), scene.width, scene.height, {}};
+  Canvas canvas{begin_art(scene.width, scene.height), scene.width, scene.height, {}, {}};
   // Content pictures of entries 128..255 are opaque everywhere (a
   // transparent pixel would become entry 0); costumes keep 0 around the
   // figure.
@@ -236,6 +237,9 @@ void paint_scene(const Scene& scene) {
   if (canvas.dressed)
     draw_wearer(canvas.cr, canvas.wearer, scene.width / 2.0, scene.height - 6, scene.height * 0.8);
   art_to_range(canvas.cr, scene.first, scene.count);
+  if (!canvas.caption.text.empty())
+    caption(canvas.caption.text.c_str(), scene.width / 2, canvas.caption.y, canvas.caption.colour,
+            canvas.caption.shadow, scene.first);
 }
 
 } // namespace
@@ -284,6 +288,13 @@ int load_scenes(const std::string& source) {
     if (!load_family(source + "scenes/" + file))
       return 0;
   return 1;
+}
+
+bool painted_scene(const std::string& name) {
+  for (const Scene& scene : scenes)
+    if (scene.name == name)
+      return true;
+  return false;
 }
 
 int write_scenes(const std::string& dir) {

@@ -96,6 +96,13 @@ struct Canvas {
   cairo_t* cr;
   int width, height;
   Wearer wearer;
+  // A small line in font 1 written after the reduction, in the picture's own
+  // entries (text empty: none).
+  struct {
+    std::string text;
+    int y;
+    uint32_t colour, shadow;
+  } caption;
   bool dressed = false; // a costume line was read
 };
 

@@ -208,10 +208,22 @@ void mood(Canvas& c, const Args& a) {
     vignette(cr, c.width, c.height, a.has("studio") ? 0.45 : 0.6);
 }
 
-// Lettering in a game font: large for titles, small on boards.
+// Lettering in a game font: large for titles, small on signs; the outline
+// in black or one of the interface palette's ramps.
 void sign(Canvas& c, const Args& a) {
-  title(c.cr, a.text.c_str(), a[0], a[1], int(a[2]), int(a[3]), a.light(0), a.dark(0), 9,
-        a[3] > 0 ? 2 : 1);
+  const int outline = a.has("wood")     ? wood_ramp
+                      : a.has("red")    ? red_ramp
+                      : a.has("sky")    ? sky_ramp
+                      : a.has("violet") ? violet_dark
+                                        : 9;
+  title(c.cr, a.text.c_str(), a[0], a[1], int(a[2]), int(a[3]), a.light(0), a.dark(0), outline,
+        int(a[4]));
+}
+
+// A poster's small line: a calm strip now, the line after the reduction.
+void caption_line(Canvas& c, const Args& a) {
+  band(c.cr, a[0] - 17, a[0] + 8, a.light(1), 0.7);
+  c.caption = {a.text, int(a[0]), a.light(0), a.light(1)};
 }
 
 void board(Canvas& c, const Args& a) {
@@ -245,7 +257,8 @@ std::vector<Element> sky_elements() {
       {"smoke", "x y h w=30", "colour=smoke", "", smoke},
       {"beam", "x y tx ty w", "colour=lamplight", "", beam},
       {"mood", "", "", "dusk warm cold night dark sepia mist studio", mood},
-      {"sign", "x y font=0 size=1", "colours=gilt", "", sign},
+      {"sign", "x y font=0 size=1 shadow=2", "colours=gilt", "wood red sky violet", sign},
+      {"caption", "y", "colour=cream shadow=shadow", "", caption_line},
       {"board", "x y w h", "board=plank letters=cream", "", board},
   };
 }
