@@ -186,47 +186,6 @@ void comedy_b(cairo_t* cr) {
   title(cr, "AUSGERUTSCHT!"_dos, 160, 36, 0, 1, 0xffffff, 0xffe040, red_ramp, 3);
 }
 
-// Action A: a car leaping away from an explosion in a night city.
-void action_a(cairo_t* cr) {
-  backdrop(cr, 0, 200, {{0, 0x100818}, {0.6, 0x4a1420}, {1, 0x200810}});
-  for (int i = 0; i < 14; ++i) {
-    const double w = 16 + 20 * noise(i, 0, 12), h = 40 + 60 * noise(i, 1, 12), bx = i * 24 - 8;
-    cairo_rectangle(cr, bx, 150 - h, w, h + 10);
-    flat(cr, 0x1a1020);
-    for (int wy = 0; wy < int(h / 8) - 1; ++wy)
-      for (int wx = 0; wx < int(w / 6); ++wx)
-        if (noise(wx + i * 7, wy, 13) < 0.3) {
-          cairo_rectangle(cr, bx + 2 + wx * 6, 154 - h + wy * 8, 2, 3);
-          flat(cr, 0xffc060, 0.8);
-        }
-  }
-  glow(cr, 200, 100, 150, 0xff8030, 0.6);
-  explosion(cr, 210, 96, 62, 3);
-  // Debris flying out.
-  for (int i = 0; i < 10; ++i) {
-    const double a = i * tau / 10 + 0.3, d = 80 + 30 * noise(i, 5, 3);
-    const double px = 210 + std::cos(a) * d, py = 96 + std::sin(a) * d * 0.8;
-    polygon(cr, {{px, py}, {px + 5, py + 2}, {px + 2, py + 6}});
-    inked_flat(cr, 0x3a2a2a, ink, 1);
-  }
-  // The road, and the car in mid-air with its shadow.
-  polygon(cr, {{-4, 160}, {324, 150}, {324, 204}, {-4, 204}});
-  fill_with(cr, lin(0, 150, 0, 200, {{0, 0x3a3040}, {1, 0x141018}}));
-  for (int i = 0; i < 6; ++i) {
-    polygon(cr, {{i * 60.0, 174 - i * 2.0},
-                 {i * 60.0 + 30, 173 - i * 2.0},
-                 {i * 60.0 + 30, 176 - i * 2.0},
-                 {i * 60.0, 177 - i * 2.0}});
-    flat(cr, 0xf0d060);
-  }
-  ellipse(cr, 92, 186, 48, 5);
-  flat(cr, 0x000000, 0.5);
-  turn(cr, 90, 164, 0.1);
-  car(cr, 55, 0, 110, 0xff5040, 0x801010, true);
-  cairo_restore(cr);
-  title(cr, "VOLLGAS"_dos, 160, 38, 0, 1, 0xfff8a0, 0xff6010, red_ramp, 3);
-}
-
 // Action B: a hero running at the viewer, a helicopter and a blast behind.
 void action_b(cairo_t* cr) {
   backdrop(cr, 0, 200, {{0, 0xff9a30}, {0.5, 0xd03a20}, {1, 0x401010}});
@@ -301,46 +260,6 @@ void science_fiction_a(cairo_t* cr) {
   inked(cr, rad(96, 56, 16, {{0, 0xe0e8f0}, {1, 0x5a6a80}}), ink, 1.2);
   rocket(cr, 96, 116, 110, -0.55);
   title(cr, "GALAXIS"_dos, 160, 186, 0, 1, 0xffffff, 0x60c0ff, sky_ramp, 3);
-}
-
-// Love A: two lovers on a cliff at sunset, a heart glowing in the sky.
-void love_a(cairo_t* cr) {
-  backdrop(cr, 0, 130, {{0, 0x3a1a5a}, {0.4, 0xb04a80}, {0.75, 0xff8a70}, {1, 0xffd090}});
-  heart_path(cr, 112, 56, 36);
-  fill_with(cr, rad(112, 56, 48, {{0, 0xffe0f0, 0.9}, {0.7, 0xff80b0, 0.5}, {1, 0xff80b0, 0}}));
-  for (int i = 0; i < 6; ++i) {
-    heart_path(cr, 30 + i * 46 + 10 * noise(i, 0, 71), 24 + 60 * noise(i, 1, 71),
-               3 + 3 * noise(i, 2, 71));
-    flat(cr, 0xffc0d8, 0.8);
-  }
-  // The sun setting into the sea, its path of light on the water.
-  cairo_save(cr);
-  cairo_rectangle(cr, 0, 0, 320, 130);
-  cairo_clip(cr);
-  disc(cr, 112, 132, 30, lin(0, 100, 0, 132, {{0, 0xfff4c0}, {1, 0xff9040}}));
-  cairo_restore(cr);
-  cairo_rectangle(cr, 0, 130, 320, 70);
-  fill_with(cr, lin(0, 130, 0, 200, {{0, 0x9a4a7a}, {1, 0x2a1440}}));
-  for (int i = 0; i < 14; ++i) {
-    const double y = 133 + i * i * 0.35, w = 40 - i * 1.5 + 12 * noise(i, 3, 71);
-    cairo_rectangle(cr, 112 - w / 2 + 6 * (noise(i, 4, 71) - 0.5), y, w, 1.5);
-    flat(cr, 0xffd0a0, 0.8 - i * 0.04);
-  }
-  // The cliff and the two lovers, dark against the sky.
-  polygon(cr, {{324, 204}, {324, 108}, {280, 104}, {236, 112}, {206, 126}, {196, 150}, {210, 204}});
-  inked(cr, lit(196, 104, 128, 100, 0x5a2a40, 0x1a0818), 0x140610);
-  Pose him = standing;
-  him.elbow_r = {0.12, -0.6};
-  him.hand_r = {0.22, -0.56};
-  him.hand_l = {-0.1, -0.5};
-  him.head = {0.04, -0.9};
-  Pose her = standing;
-  her.elbow_r = {0.1, -0.6};
-  her.hand_r = {0.2, -0.56};
-  her.head = {0.04, -0.88};
-  backlit_figure(cr, him, 244, 112, 74, 0xffb080, 0x2a1020);
-  backlit_figure(cr, her, 284, 110, 66, 0xffb080, 0x2a1020, {ponytail, false, true, false}, true);
-  title(cr, "FÜR IMMER"_dos, 112, 186, 0, 1, 0xffffff, 0xffa0c8, violet_dark, 3);
 }
 
 // Love B: a couple on a park bench under blossoms, the moon behind.
@@ -429,53 +348,6 @@ void ambitious_b(cairo_t* cr) {
   mask(cr, 210, 96, 44, 0.22, false, 0xd8e0f0, 0x3a4a70);
   mask(cr, 140, 92, 48, -0.2, true, 0xfff6d8, 0xb08040);
   title(cr, "ZWEI GESICHTER"_dos, 160, 34, 1, 1, 0xfff0b0, 0xd0a040, wood_ramp, 2);
-}
-
-// Crime A: a man in a trench coat under a street lamp, a car's lights
-// sweeping the wet street.
-void crime_a(cairo_t* cr) {
-  backdrop(cr, 0, 200, {{0, 0x060a18}, {1, 0x1a2438}});
-  // Houses with a few lit windows.
-  for (int i = 0; i < 7; ++i) {
-    const double bx = i * 48 - 10, h = 90 + 40 * noise(i, 0, 91), w = 46;
-    cairo_rectangle(cr, bx, 150 - h, w, h);
-    inked_flat(cr, i % 2 ? 0x141c2c : 0x101624, 0x06080e, 1);
-    for (int r = 0; r < int(h / 22); ++r)
-      for (int c = 0; c < 3; ++c) {
-        cairo_rectangle(cr, bx + 6 + c * 14, 160 - h + r * 22, 7, 11);
-        flat(cr, noise(c + i * 3, r, 92) < 0.2 ? 0xffd070 : 0x1e2a40);
-      }
-  }
-  // Wet street, mirroring the lights.
-  cairo_rectangle(cr, 0, 150, 320, 50);
-  fill_with(cr, lin(0, 150, 0, 200, {{0, 0x2a3448}, {1, 0x0a0e18}}));
-  // The car's beams from the right.
-  polygon(cr, {{262, 162}, {-4, 120}, {-4, 196}});
-  fill_with(cr, lin(262, 0, 0, 0, {{0, 0xfff4c0, 0.55}, {1, 0xfff4c0, 0}}));
-  cairo_rectangle(cr, 250, 148, 80, 20);
-  inked(cr, lit(250, 148, 80, 20, 0x2a2a34, 0x0a0a10));
-  polygon(cr, {{262, 148}, {272, 136}, {324, 136}, {324, 148}});
-  inked_flat(cr, 0x1a1a24);
-  glow(cr, 258, 158, 14, 0xffffe0, 0.95);
-  // The lamp and its cone.
-  polygon(cr, {{108, 62}, {122, 62}, {170, 172}, {60, 172}});
-  fill_with(cr, lin(0, 62, 0, 172, {{0, 0xffe8a0, 0.5}, {1, 0xffe8a0, 0.15}}));
-  ellipse(cr, 115, 172, 56, 8);
-  flat(cr, 0xffe8a0, 0.35);
-  line(cr, 115, 60, 115, 176, 0x0a0a10, 3);
-  line(cr, 115, 52, 104, 52, 0x0a0a10, 2);
-  polygon(cr, {{106, 54}, {124, 54}, {120, 62}, {110, 62}});
-  inked_flat(cr, 0xfff4c8, 0x0a0a10, 1.2);
-  glow(cr, 115, 60, 20, 0xfff0b0, 0.7);
-  // The man, his long shadow on the street.
-  polygon(cr, {{138, 178}, {148, 176}, {60, 200}, {40, 200}});
-  flat(cr, 0x000000, 0.55);
-  Pose p = standing;
-  p.hand_l = {-0.08, -0.47};
-  p.hand_r = {0.08, -0.47};
-  figure(cr, p, 140, 178, 92, 0x8a7a60, 0x2a2418, {fedora, true, false, false, 1.1});
-  rain(cr, 90, 93, 0xa0b8d8);
-  title(cr, "NACHTSCHATTEN"_dos, 160, 34, 0, 1, 0xfff0a0, 0xe0a020, 9, 3);
 }
 
 // Crime B: a car coming down a wet road at night, a man watching.
@@ -1144,14 +1016,11 @@ const Poster posters[] = {
     {"PADVB.PCX", adventure_b, "Jenseits aller Karten"_dos, 192, 0xfff0c0, 0x200810},
     {"PKO1A.PCX", comedy_a, nullptr, 0, 0, 0},
     {"PKO1B.PCX", comedy_b, "Eine Komödie zum Umfallen"_dos, 193, 0xfff0c0, 0x200810},
-    {"PACTA.PCX", action_a, "Keine Pause. Keine Gnade."_dos, 192, 0xfff0c0, 0x200810},
     {"PACTB.PCX", action_b, nullptr, 0, 0, 0},
     {"PSFIA.PCX", science_fiction_a, "Die Reise zu den Sternen"_dos, 14, 0xe0f0ff, 0x000010},
-    {"PLIEA.PCX", love_a, nullptr, 0, 0, 0},
     {"PLIEB.PCX", love_b, "Eine Nacht, ein Versprechen"_dos, 194, 0xfff0f0, 0x200818},
     {"PANSA.PCX", ambitious_a, nullptr, 0, 0, 0},
     {"PANSB.PCX", ambitious_b, "Ein Stück über das Leben"_dos, 194, 0xfff0c0, 0x000000},
-    {"PKRIA.PCX", crime_a, "Die Stadt schläft nie"_dos, 194, 0xfff0c0, 0x000000},
     {"PKRIB.PCX", crime_b, "Kein Zeuge. Keine Spur."_dos, 194, 0xfff0c0, 0x000000},
     {"PFANB.PCX", fantasy_b, "Wo die Magie erwacht"_dos, 194, 0xfff0c0, 0x000000},
     {"PTHRA.PCX", thriller_a, nullptr, 0, 0, 0},

@@ -156,6 +156,13 @@ void rainbow(Canvas& c, const Args& a) {
   }
 }
 
+// A heart glowing in the sky.
+void heart(Canvas& c, const Args& a) {
+  heart_path(c.cr, a[0], a[1], a[2]);
+  fill_with(c.cr, rad(a[0], a[1], a[2] * 1.3,
+                      {{0, a.light(0), a[3]}, {0.7, a.dark(0), a[3] * 0.55}, {1, a.dark(0), 0}}));
+}
+
 void burst(Canvas& c, const Args& a) {
   sunburst(c.cr, a[0], a[1], int(a[2]), a.light(0), a[3]);
 }
@@ -247,6 +254,7 @@ std::vector<Element> sky_elements() {
       {"aurora", "y=60", "colour=aurora", "", aurora},
       {"rays", "x y count=7 spread=1.2 length=240", "colour=sunlight", "", rays},
       {"rainbow", "x y r", "", "", rainbow},
+      {"heart", "x y s alpha=0.9", "colour=pink", "", heart},
       {"burst", "x y wedges=24 alpha=0.3", "colour=sunlight", "", burst},
       {"explosion", "x y r", "", "", blast},
       {"laser", "x0 y0 x1 y1", "colour=redlight", "", laser},
