@@ -3,8 +3,12 @@
 // loader at the size of the frame that shows it and in the palette entries
 // its screen fades in; no two pictures of a family are near copies; and the
 // data directory stays small.
+#include <sys/resource.h>
+#include <sys/wait.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -217,6 +221,27 @@ TEST_F(ScenePictures, TheDataDirectoryStaysUnderFortyMegabytes) {
     if (e.is_regular_file())
       bytes += e.file_size();
   EXPECT_LT(bytes, 40u << 20);
+}
+
+// The builder writes everything in a few seconds of processor time (timed
+// in an optimised build; the sanitizers make it many times slower).
+TEST(Scene_builder, WritesTheWholeDataDirectoryInUnderFiveSeconds) {
+#if !defined(NDEBUG) || defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "timed in an optimised build only";
+#endif
+  const std::string dir = make_temp_dir("timed");
+  rusage before{}, after{};
+  getrusage(RUSAGE_CHILDREN, &before);
+  const int status = std::system(("'" FILMFABRIK_MKDATA "' '" + dir + "DATA' > /dev/null").c_str());
+  getrusage(RUSAGE_CHILDREN, &after);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  const auto seconds = [](const rusage& r) {
+    return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) +
+           double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
+  };
+  std::printf("builder: %.2f s of processor time\n", seconds(after) - seconds(before));
+  EXPECT_LT(seconds(after) - seconds(before), 5.0);
+  fs::remove_all(dir);
 }
 
 } // namespace

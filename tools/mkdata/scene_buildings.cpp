@@ -7,12 +7,6 @@
 
 namespace {
 
-void block(cairo_t* cr, double x, double y, double w, double h, uint32_t light, uint32_t dark,
-           double width = 1.2) {
-  cairo_rectangle(cr, x, y, w, h);
-  inked(cr, lit(x, y, w, h, light, dark), ink, width);
-}
-
 void pane(cairo_t* cr, double x, double y, double w, double h, uint32_t glass) {
   cairo_rectangle(cr, x, y, w, h);
   inked(cr, lin(0, y, 0, y + h, {{0, mix(glass, 0xffffff, 0.5)}, {1, glass}}), ink, 0.8);
@@ -596,6 +590,13 @@ void tank(Canvas& c, const Args& a) {
 void plane(Canvas& c, const Args& a) {
   const double u = side_on(c, a);
   cairo_rotate(c.cr, a[3]);
+  if (a.has("parked"))
+    for (const double wx : {40.0, 58.0}) {
+      line(c.cr, wx * u, 4 * u, wx * u - 2 * u, 16 * u, 0x202020, 2);
+      circle(c.cr, wx * u - 2 * u, 18 * u, 4 * u);
+      inked_flat(c.cr, 0x202020);
+    }
+  // Tail fin and tailplane, the fuselage, the wing seen edge on below it.
   polygon(c.cr, {{-4 * u, -4 * u}, {-14 * u, -22 * u}, {-6 * u, -22 * u}, {8 * u, -4 * u}});
   inked(c.cr, lit(-14 * u, -22 * u, 22 * u, 18 * u, a.light(0), a.dark(0)));
   cairo_move_to(c.cr, -10 * u, -2 * u);
@@ -604,12 +605,14 @@ void plane(Canvas& c, const Args& a) {
   cairo_curve_to(c.cr, 70 * u, 10 * u, 20 * u, 6 * u, -10 * u, 2 * u);
   cairo_close_path(c.cr);
   inked(c.cr, lit(-10 * u, -12 * u, 104 * u, 22 * u, a.light(0), a.dark(0)));
+  polygon(c.cr, {{-8 * u, 0}, {12 * u, 0}, {8 * u, 4 * u}, {-10 * u, 4 * u}});
+  inked(c.cr, lit(-10 * u, 0, 22 * u, 4 * u, a.light(0), a.dark(0)), ink, 1);
   pane(c.cr, 50 * u, -14 * u, 16 * u, 6 * u, 0x8ab0d0);
-  polygon(c.cr, {{34 * u, 0}, {62 * u, 0}, {54 * u, 30 * u}, {40 * u, 30 * u}});
-  inked(c.cr, lit(34 * u, 0, 28 * u, 30 * u, a.light(0), a.dark(0)));
-  circle(c.cr, 47 * u, 18 * u, 5 * u);
+  polygon(c.cr, {{26 * u, 4 * u}, {70 * u, 4 * u}, {66 * u, 10 * u}, {30 * u, 10 * u}});
+  inked(c.cr, lit(26 * u, 4 * u, 44 * u, 6 * u, a.light(0), a.dark(0)), ink, 1);
+  circle(c.cr, 24 * u, -2 * u, 5 * u);
   inked_flat(c.cr, 0xf0f0f0, ink, 1);
-  circle(c.cr, 47 * u, 18 * u, 2.5 * u);
+  circle(c.cr, 24 * u, -2 * u, 2.5 * u);
   flat(c.cr, a.light(1));
   ellipse(c.cr, 96 * u, 0, 2 * u, 16 * u);
   fill_with(c.cr, lin(0, -16 * u, 0, 16 * u,
@@ -805,7 +808,7 @@ std::vector<Element> building_elements() {
       {"oldcar", "x y length", "paint=carblack", "mirror", oldcar},
       {"train", "x y length", "paint=engine", "mirror", train},
       {"tank", "x y length", "paint=olive", "mirror", tank},
-      {"plane", "x y s angle=0", "paint=olive roundel=carred", "mirror", plane},
+      {"plane", "x y s angle=0", "paint=olive roundel=carred", "mirror parked", plane},
       {"spaceship", "x y s angle=0", "hull=alloy lights=neon", "", spaceship},
       {"saucer", "x y s", "hull=alloy", "", saucer},
       {"hovercar", "x y length", "paint=carred lights=neon", "mirror", hovercar},

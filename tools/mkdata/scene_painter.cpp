@@ -253,6 +253,12 @@ uint32_t mix(uint32_t a, uint32_t b, double t) {
   return out;
 }
 
+void block(cairo_t* cr, double x, double y, double w, double h, uint32_t light, uint32_t dark,
+           double width) {
+  cairo_rectangle(cr, x, y, w, h);
+  inked(cr, lit(x, y, w, h, light, dark), ink, width);
+}
+
 uint32_t mix_dark(uint32_t colour) {
   return mix(colour, 0x100810, 0.6);
 }

@@ -30,6 +30,9 @@ struct Paint {
 // A colour between a and b (t from 0 to 1), and a colour's dark outline.
 uint32_t mix(uint32_t a, uint32_t b, double t);
 uint32_t mix_dark(uint32_t colour);
+// A rectangle lit from the upper left, outlined.
+void block(cairo_t* cr, double x, double y, double w, double h, uint32_t light, uint32_t dark,
+           double width = 1.2);
 
 // What a line gives its element: numbers and colours in the order of the
 // element's parameters (defaults filled in), its words, a quoted text (code

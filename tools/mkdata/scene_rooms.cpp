@@ -8,12 +8,6 @@
 
 namespace {
 
-void block(cairo_t* cr, double x, double y, double w, double h, uint32_t light, uint32_t dark,
-           double width = 1.2) {
-  cairo_rectangle(cr, x, y, w, h);
-  inked(cr, lit(x, y, w, h, light, dark), ink, width);
-}
-
 // The pattern of a wall or floor face, clipped to the current path.
 void texture(cairo_t* cr, const Args& a, double x0, double y0, double x1, double y1, bool floor,
              uint32_t line_colour) {
@@ -1134,6 +1128,26 @@ void carousel(Canvas& c, const Args& a) {
   line(c.cr, x, y - s * 1.05, x, y - s * 1.2, ink, 1);
 }
 
+// Eggs of something not of this world, glowing, one cracked open.
+void eggs(Canvas& c, const Args& a) {
+  for (int i = 0; i < int(a[2]); ++i) {
+    const double ex = a[0] + (i - (a[2] - 1) / 2) * a[3] * 1.6 + 6 * (noise(i, 0, a.seed) - 0.5);
+    const double ey = a[1] + 6 * noise(i, 1, a.seed), s = a[3] * (0.8 + 0.4 * noise(i, 2, a.seed));
+    glow(c.cr, ex, ey - s, s * 2, a.light(0), 0.4);
+    ellipse(c.cr, ex, ey - s, s * 0.7, s);
+    inked(c.cr,
+          rad(ex - s * 0.3, ey - s * 1.4, s * 1.6,
+              {{0, 0xffffff}, {0.3, a.light(0)}, {1, a.dark(0)}}),
+          ink, 1);
+    if (i == 1) {
+      cairo_move_to(c.cr, ex - s * 0.6, ey - s * 1.4);
+      for (int k = 0; k < 5; ++k)
+        cairo_line_to(c.cr, ex - s * 0.6 + k * s * 0.3, ey - s * (k % 2 ? 1.2 : 1.45));
+      stroked(c.cr, ink, 1.2);
+    }
+  }
+}
+
 void balloons(Canvas& c, const Args& a) {
   const uint32_t colours[] = {0xff4040, 0x40a0ff, 0xffe040, 0x60d060, 0xff70c0};
   for (int i = 0; i < int(a[2]); ++i) {
@@ -1215,5 +1229,6 @@ std::vector<Element> room_elements() {
       {"coffin", "x y s", "wood=ebony", "", coffin},
       {"carousel", "x y s", "roof=gilt stripe=carred", "", carousel},
       {"balloons", "x y count=5", "", "", balloons},
+      {"eggs", "x y count=3 s=12", "colour=slime", "", eggs},
   };
 }
