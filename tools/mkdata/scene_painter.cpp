@@ -97,10 +97,10 @@ int load_colours(const std::string& path) {
   return 1;
 }
 
-// The parameter names of an element's spec, and their defaults ("" for none).
-std::vector<std::pair<std::string, std::string>> spec_entries(const char* spec) {
+// The names of an element's parameters ("x y h lean=0"), with their defaults ("" for none).
+std::vector<std::pair<std::string, std::string>> parameters_of(const char* list) {
   std::vector<std::pair<std::string, std::string>> out;
-  for (const std::string& w : words(spec)) {
+  for (const std::string& w : words(list)) {
     const size_t eq = w.find('=');
     out.emplace_back(w.substr(0, eq), eq == std::string::npos ? "" : w.substr(eq + 1));
   }
@@ -146,7 +146,7 @@ int parse_step(const std::string& path, const Text_line& line, bool costume, Ste
   const Element* e = step->garb != Garb::none ? &garment : step->element;
   if (e == nullptr)
     return text_fault(path, line.number, "no element " + tokens[0]);
-  const auto numbers = spec_entries(e->numbers), paints = spec_entries(e->paints);
+  const auto numbers = parameters_of(e->numbers), paints = parameters_of(e->paints);
   const std::vector<std::string> known = words(e->words);
   for (size_t i = 1; i < tokens.size(); ++i) {
     const std::string& t = tokens[i];
