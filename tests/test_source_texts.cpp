@@ -1,4 +1,4 @@
-// The data builder's source texts (tools/mkdata/catalogues, tools/mkdata/music):
+// The data builder's source texts (tools/mkdata/catalogues, music and scenes):
 // how they are read, and that a broken one stops the builder with its file and
 // line before it writes anything.
 #include <filesystem>
@@ -63,7 +63,7 @@ std::string read_all(const std::string& path) {
 // A copy of the builder's source texts with one line changed (or the file
 // removed when from is null); returns the changed line's number.
 int break_copy(const std::string& copy, const Broken_text& broken) {
-  for (const char* folder : {"catalogues", "music"})
+  for (const char* folder : {"catalogues", "music", "scenes"})
     fs::copy(fs::path(FILMFABRIK_SOURCE_DIR) / "tools/mkdata" / folder, fs::path(copy) / folder);
   const std::string path = copy + broken.file;
   if (broken.from == nullptr) {
@@ -106,6 +106,14 @@ TEST(Source_texts, TheBuilderNamesTheFileAndLineOfAFaultAndWritesNothing) {
       {"music/horror.txt", "steps x---", "steps y---", "a pattern of"},
       {"music/western.txt", "[B]", "[B]\nhold: 3", "unknown setting \"hold\"", 1},
       {"music/sf.txt", nullptr, nullptr, "cannot be read"},
+      {"scenes/locations.txt", "acacia 50 160 84", "acacia 50 160", "acacia needs its h"},
+      {"scenes/sets.txt", "torch 34 80", "torch 34 80 9", "more numbers than torch takes"},
+      {"scenes/halls.txt", "mood cold", "mood gloomy", "mood knows no word gloomy"},
+      {"scenes/costumes.txt", "club brown", "club 0x12345", "club knows no word 0x12345"},
+      {"scenes/costumes.txt", "body 1.2 tan", "body 1.2 tan 0x102030", "more colours than body"},
+      {"scenes/sets.txt", "wheel 232", "whee1 232", "no element whee1"},
+      {"scenes/colours.txt", "sand: 0xf8d890", "sand: 0xf8d89", "not a colour 0xRRGGBB"},
+      {"scenes/halls.txt", nullptr, nullptr, "cannot be read"},
   };
   for (const Broken_text& broken : cases) {
     const std::string base = make_temp_dir("broken");

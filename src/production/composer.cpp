@@ -2,9 +2,9 @@
 // words and the plot they make, and when that plot counts as the studio's own script.
 #include <cstdio>
 
-#include "state/state.h"
 #include "gfx/gfx.h"
 #include "production/production.h"
+#include "state/state.h"
 
 Composer_column composer_columns[composer_column_count + 1];
 

@@ -1,7 +1,7 @@
 // The location and set catalogues and the stepping through them.
-#include "state/state.h"
 #include "gfx/gfx.h"
 #include "production/production.h"
+#include "state/state.h"
 
 const Scenery location_catalogue[location_count] = {
     {"", 0, ""},

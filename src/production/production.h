@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "state/state.h"
 #include "gfx/gfx.h"
+#include "state/state.h"
 
 // --- script offers ---
 // A novel whose film rights an author offers: row r (1..23) is novels[r - 1].

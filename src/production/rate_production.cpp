@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "state/state.h"
 #include "gfx/gfx.h"
 #include "platform/platform.h"
 #include "production/production.h"
+#include "state/state.h"
 
 namespace {
 

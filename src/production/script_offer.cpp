@@ -1,7 +1,7 @@
 // The novelists' offers: which novel is offered, at what price, and what buying records.
-#include "state/state.h"
 #include "gfx/gfx.h"
 #include "production/production.h"
+#include "state/state.h"
 
 const Novel novels[novel_count] = {
     {"Dark Cat", "Horror", "Teufelskatzen attackieren ahnungslose Menschen", "H.Voss", 500000},

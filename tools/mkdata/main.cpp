@@ -1,12 +1,15 @@
 // mkdata [--source DIR] DIR                       writes the data directory into DIR
-// mkdata [--source DIR] --contact-sheet FILE.png  every picture small on one sheet (data built
-//                                                 into a temporary directory first)
-// --source names the folder of the source texts (catalogues/, music/); by default the one in the
-// source tree the builder was compiled from.
+// mkdata [--source DIR] --contact-sheet FILE.png [PREFIX...]
+//                                                 every picture small on one sheet (data built
+//                                                 into a temporary directory first), or those
+//                                                 whose names begin with a prefix at full size
+// --source names the folder of the source texts (catalogues/, music/, scenes/); by default the one
+// in the source tree the builder was compiled from.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "mkdata.h"
 
@@ -19,15 +22,16 @@ int main(int argc, char** argv) {
   }
   if (source.empty() || source.back() != '/')
     source += '/';
-  if (argc == 3 && std::string(argv[1]) == "--contact-sheet") {
-    if (!load_catalogues(source))
+  if (argc >= 3 && std::string(argv[1]) == "--contact-sheet") {
+    if (!load_catalogues(source) || !load_scenes(source))
       return 1;
     char dir_template[] = "/tmp/mkdata-XXXXXX";
     const char* dir = ::mkdtemp(dir_template);
     if (dir == nullptr)
       return 1;
     const std::string d = std::string(dir) + "/";
-    const int ok = write_pictures(d) && write_catalogues(d) && write_contact_sheet(d, argv[2]);
+    const int ok = write_pictures(d) && write_catalogues(d) &&
+                   write_contact_sheet(d, argv[2], std::vector<std::string>(argv + 3, argv + argc));
     std::error_code ignored;
     std::filesystem::remove_all(dir, ignored);
     return ok ? 0 : 1;
@@ -43,7 +47,7 @@ int main(int argc, char** argv) {
     dir += '/';
   // Every source text is read and every catalogue and track made first: a fault in a text stops
   // the builder before it creates or changes anything.
-  if (!load_catalogues(source) || !load_music(source))
+  if (!load_catalogues(source) || !load_music(source) || !load_scenes(source))
     return 1;
   std::error_code ignored;
   std::filesystem::create_directory(dir, ignored);

@@ -13,11 +13,14 @@
 // files into dir (which ends in '/'). 1 done, 0 failed (said why on stderr).
 int load_catalogues(const std::string& source);
 int load_music(const std::string& source);
+int load_scenes(const std::string& source); // scenes/: the scene painter's pictures
 int write_catalogues(const std::string& dir);
 int write_pictures(const std::string& dir);
 int write_music(const std::string& dir);
-// Every picture of the data directory small and named on one PNG sheet.
-int write_contact_sheet(const std::string& data_dir, const std::string& png_path);
+// Every picture of the data directory small and named on one PNG sheet, or
+// those whose names begin with one of the prefixes at their own size.
+int write_contact_sheet(const std::string& data_dir, const std::string& png_path,
+                        const std::vector<std::string>& prefixes = {});
 
 // The film posters the catalogues name (file names such as "PADVA.PCX"): two
 // per rental catalogue, shared by its films, and "ABC.PCX" for the current
@@ -176,3 +179,5 @@ int write_new_game_pictures(const std::string& dir); // NAME01 and its three but
 int write_hub_picture(const std::string& dir);       // CENTER01
 int write_end_picture(const std::string& dir);       // ENDE
 int write_posters(const std::string& dir);           // the film posters of referenced_pictures()
+int write_scenes(const std::string& dir); // locations, sets, costumes and hall pictures of scenes/
+bool painted_scene(const std::string& name); // a picture scenes/ describes (posters among them)

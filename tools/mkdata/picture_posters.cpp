@@ -21,53 +21,6 @@ constexpr int first_entry = 128, entry_count = 128;
 // The posters, genre by genre.
 // ======================================================================
 
-// Adventure A: a stepped temple rising from the jungle, an explorer on a
-// rock in front.
-void adventure_a(cairo_t* cr) {
-  backdrop(cr, 0, 140, {{0, 0x2e6a6a}, {0.5, 0x8cc2a0}, {1, 0xf2e6a8}});
-  glow(cr, 210, 70, 90, 0xfff4c0, 0.6);
-  // The temple, misty with distance.
-  const double tx = 205, base = 130;
-  for (int step = 0; step < 6; ++step) {
-    const double w = 120 - step * 17, top = base - (step + 1) * 11;
-    cairo_rectangle(cr, tx - w / 2, top, w, 11);
-    inked(cr, lit(tx - w / 2, top, w, 11, 0xb8c8a0, 0x708a6c), 0x3e5a4c, 1.0);
-  }
-  cairo_rectangle(cr, tx - 9, base - 78, 18, 12);
-  inked_flat(cr, 0x80987a, 0x3e5a4c, 1.0);
-  cairo_rectangle(cr, tx - 4, base - 74, 8, 8);
-  flat(cr, 0x2c3a30);
-  polygon(cr, {{tx - 10, base}, {tx - 10, base - 66}, {tx + 10, base - 66}, {tx + 10, base}});
-  fill_with(cr, lin(0, base - 66, 0, base, {{0, 0x9aae88, 0.8}, {1, 0x7a9478, 0.8}}));
-  for (int k = 0; k < 6; ++k)
-    line(cr, tx - 10, base - 6 - 11 * k, tx + 10, base - 6 - 11 * k, 0x4e6a56, 1);
-  // Mist at its foot, then jungle layers nearer and darker.
-  band(cr, 100, 150, 0xe8f0d0, 0.6);
-  ridge(cr, 132, 8, 14, 3, 0x4c8a4c, 0x2a5a36, 0x1c3a24);
-  for (int i = 0; i < 5; ++i)
-    palm(cr, 20 + i * 70 + 20 * noise(i, 0, 4), 150, 50 + 20 * noise(i, 1, 4),
-         0.15 * (noise(i, 2, 4) - 0.5), 0x7a5a36, 0x4a9a3c, 0x1e5a28);
-  ridge(cr, 158, 10, 20, 9, 0x3a7a36, 0x143a1e, 0x0c2412);
-  // The explorer on a rock, pointing at the temple.
-  polygon(cr, {{40, 200}, {50, 168}, {78, 160}, {104, 170}, {116, 200}});
-  inked(cr, lit(40, 160, 76, 40, 0xa89c84, 0x4a4438));
-  Pose p = standing;
-  p.elbow_r = {0.2, -0.72};
-  p.hand_r = {0.34, -0.8};
-  p.knee_l = {-0.1, -0.26};
-  p.foot_l = {-0.15, 0};
-  figure(cr, p, 78, 162, 58, 0xe0c890, 0x7a6036, {explorer, false, false, false});
-  // Big leaves framing the corners.
-  for (int i = 0; i < 4; ++i) {
-    const double lx = i < 2 ? -8 : 328, ly = 150 + i % 2 * 40, dir = i < 2 ? 1 : -1;
-    cairo_move_to(cr, lx, ly);
-    cairo_curve_to(cr, lx + dir * 30, ly - 40, lx + dir * 60, ly - 30, lx + dir * 70, ly - 10);
-    cairo_curve_to(cr, lx + dir * 50, ly + 8, lx + dir * 20, ly + 10, lx, ly);
-    inked(cr, lit(lx - 10, ly - 40, 80, 50, 0x5aa044, 0x1a4a22), 0x0c2412, 1.2);
-  }
-  title(cr, "ABENTEUER"_dos, 160, 38, 0, 1, 0xfff0a0, 0xd08a20, sky_ramp, 3);
-}
-
 // Adventure B: a rope bridge over a misty gorge, ruins on the far cliff,
 // the sun going down behind.
 void adventure_b(cairo_t* cr) {
@@ -233,47 +186,6 @@ void comedy_b(cairo_t* cr) {
   title(cr, "AUSGERUTSCHT!"_dos, 160, 36, 0, 1, 0xffffff, 0xffe040, red_ramp, 3);
 }
 
-// Action A: a car leaping away from an explosion in a night city.
-void action_a(cairo_t* cr) {
-  backdrop(cr, 0, 200, {{0, 0x100818}, {0.6, 0x4a1420}, {1, 0x200810}});
-  for (int i = 0; i < 14; ++i) {
-    const double w = 16 + 20 * noise(i, 0, 12), h = 40 + 60 * noise(i, 1, 12), bx = i * 24 - 8;
-    cairo_rectangle(cr, bx, 150 - h, w, h + 10);
-    flat(cr, 0x1a1020);
-    for (int wy = 0; wy < int(h / 8) - 1; ++wy)
-      for (int wx = 0; wx < int(w / 6); ++wx)
-        if (noise(wx + i * 7, wy, 13) < 0.3) {
-          cairo_rectangle(cr, bx + 2 + wx * 6, 154 - h + wy * 8, 2, 3);
-          flat(cr, 0xffc060, 0.8);
-        }
-  }
-  glow(cr, 200, 100, 150, 0xff8030, 0.6);
-  explosion(cr, 210, 96, 62, 3);
-  // Debris flying out.
-  for (int i = 0; i < 10; ++i) {
-    const double a = i * tau / 10 + 0.3, d = 80 + 30 * noise(i, 5, 3);
-    const double px = 210 + std::cos(a) * d, py = 96 + std::sin(a) * d * 0.8;
-    polygon(cr, {{px, py}, {px + 5, py + 2}, {px + 2, py + 6}});
-    inked_flat(cr, 0x3a2a2a, ink, 1);
-  }
-  // The road, and the car in mid-air with its shadow.
-  polygon(cr, {{-4, 160}, {324, 150}, {324, 204}, {-4, 204}});
-  fill_with(cr, lin(0, 150, 0, 200, {{0, 0x3a3040}, {1, 0x141018}}));
-  for (int i = 0; i < 6; ++i) {
-    polygon(cr, {{i * 60.0, 174 - i * 2.0},
-                 {i * 60.0 + 30, 173 - i * 2.0},
-                 {i * 60.0 + 30, 176 - i * 2.0},
-                 {i * 60.0, 177 - i * 2.0}});
-    flat(cr, 0xf0d060);
-  }
-  ellipse(cr, 92, 186, 48, 5);
-  flat(cr, 0x000000, 0.5);
-  turn(cr, 90, 164, 0.1);
-  car(cr, 55, 0, 110, 0xff5040, 0x801010, true);
-  cairo_restore(cr);
-  title(cr, "VOLLGAS"_dos, 160, 38, 0, 1, 0xfff8a0, 0xff6010, red_ramp, 3);
-}
-
 // Action B: a hero running at the viewer, a helicopter and a blast behind.
 void action_b(cairo_t* cr) {
   backdrop(cr, 0, 200, {{0, 0xff9a30}, {0.5, 0xd03a20}, {1, 0x401010}});
@@ -348,84 +260,6 @@ void science_fiction_a(cairo_t* cr) {
   inked(cr, rad(96, 56, 16, {{0, 0xe0e8f0}, {1, 0x5a6a80}}), ink, 1.2);
   rocket(cr, 96, 116, 110, -0.55);
   title(cr, "GALAXIS"_dos, 160, 186, 0, 1, 0xffffff, 0x60c0ff, sky_ramp, 3);
-}
-
-// Science fiction B: an astronaut on a violet moon, a flying saucer beaming down.
-void science_fiction_b(cairo_t* cr) {
-  backdrop(cr, 0, 150, {{0, 0x0a0620}, {0.7, 0x3a1a6a}, {1, 0x8a4aa0}});
-  stars(cr, 0, 0, 320, 110, 90, 55);
-  circle(cr, 60, 40, 22);
-  inked(cr, rad(52, 32, 30, {{0, 0xc0fff0}, {1, 0x2a8a8a}}), ink, 1.2);
-  circle(cr, 96, 62, 8);
-  inked(cr, rad(93, 59, 10, {{0, 0xffd0e0}, {1, 0xa04a6a}}), ink, 1);
-  // Beam and saucer.
-  polygon(cr, {{218, 60}, {236, 60}, {270, 170}, {184, 170}});
-  fill_with(cr, lin(0, 60, 0, 170, {{0, 0xb0ffd0, 0.75}, {1, 0x60f0a0, 0.15}}));
-  ellipse(cr, 227, 54, 48, 11);
-  inked(cr, lin(0, 44, 0, 64, {{0, 0xe0e8f0}, {1, 0x5a6a80}}));
-  ellipse(cr, 227, 46, 18, 11);
-  inked(cr, lin(214, 36, 236, 50, {{0, 0xe0fff8}, {1, 0x3a9a8a}}), ink, 1.2);
-  for (int i = 0; i < 7; ++i) {
-    spot(cr, 191 + i * 12, 57 + 2 * std::sin(i * 0.45 + 0.2), 2.2, i % 2 ? 0xfff060 : 0xff6080);
-  }
-  // The moon's surface with craters.
-  ridge(cr, 150, 10, 34, 61, 0x7a5aa0, 0x2a1a4a, 0x140a24);
-  for (int i = 0; i < 5; ++i) {
-    const double cx = 30 + i * 66 + 14 * noise(i, 0, 62), cy = 168 + 22 * noise(i, 1, 62);
-    ellipse(cr, cx, cy, 14 + 6 * noise(i, 2, 62), 4 + 2 * noise(i, 3, 62));
-    inked(cr, lin(0, cy - 5, 0, cy + 5, {{0, 0x1a1030}, {1, 0x6a4a90}}), 0x140a24, 1);
-  }
-  // The astronaut, looking up.
-  Pose p = standing;
-  p.elbow_r = {0.18, -0.68};
-  p.hand_r = {0.26, -0.82};
-  p.foot_l = {-0.1, 0};
-  figure(cr, p, 86, 164, 70, 0xf4f4f8, 0x7a80a0, {bubble, false, false, false});
-  disc(cr, 86 + 0.02 * 70, 164 - 0.9 * 70, 6,
-       rad(86 - 2, 164 - 0.92 * 70, 8, {{0, 0xfff0b0}, {1, 0x9a6a20}}));
-  cairo_rectangle(cr, 86 - 0.22 * 70, 164 - 0.74 * 70, 7, 18);
-  inked_flat(cr, 0xc0c4d0, ink, 1);
-  title(cr, "INVASION"_dos, 160, 34, 0, 1, 0xc0ffd0, 0x30c070, sky_ramp, 3);
-}
-
-// Love A: two lovers on a cliff at sunset, a heart glowing in the sky.
-void love_a(cairo_t* cr) {
-  backdrop(cr, 0, 130, {{0, 0x3a1a5a}, {0.4, 0xb04a80}, {0.75, 0xff8a70}, {1, 0xffd090}});
-  heart_path(cr, 112, 56, 36);
-  fill_with(cr, rad(112, 56, 48, {{0, 0xffe0f0, 0.9}, {0.7, 0xff80b0, 0.5}, {1, 0xff80b0, 0}}));
-  for (int i = 0; i < 6; ++i) {
-    heart_path(cr, 30 + i * 46 + 10 * noise(i, 0, 71), 24 + 60 * noise(i, 1, 71),
-               3 + 3 * noise(i, 2, 71));
-    flat(cr, 0xffc0d8, 0.8);
-  }
-  // The sun setting into the sea, its path of light on the water.
-  cairo_save(cr);
-  cairo_rectangle(cr, 0, 0, 320, 130);
-  cairo_clip(cr);
-  disc(cr, 112, 132, 30, lin(0, 100, 0, 132, {{0, 0xfff4c0}, {1, 0xff9040}}));
-  cairo_restore(cr);
-  cairo_rectangle(cr, 0, 130, 320, 70);
-  fill_with(cr, lin(0, 130, 0, 200, {{0, 0x9a4a7a}, {1, 0x2a1440}}));
-  for (int i = 0; i < 14; ++i) {
-    const double y = 133 + i * i * 0.35, w = 40 - i * 1.5 + 12 * noise(i, 3, 71);
-    cairo_rectangle(cr, 112 - w / 2 + 6 * (noise(i, 4, 71) - 0.5), y, w, 1.5);
-    flat(cr, 0xffd0a0, 0.8 - i * 0.04);
-  }
-  // The cliff and the two lovers, dark against the sky.
-  polygon(cr, {{324, 204}, {324, 108}, {280, 104}, {236, 112}, {206, 126}, {196, 150}, {210, 204}});
-  inked(cr, lit(196, 104, 128, 100, 0x5a2a40, 0x1a0818), 0x140610);
-  Pose him = standing;
-  him.elbow_r = {0.12, -0.6};
-  him.hand_r = {0.22, -0.56};
-  him.hand_l = {-0.1, -0.5};
-  him.head = {0.04, -0.9};
-  Pose her = standing;
-  her.elbow_r = {0.1, -0.6};
-  her.hand_r = {0.2, -0.56};
-  her.head = {0.04, -0.88};
-  backlit_figure(cr, him, 244, 112, 74, 0xffb080, 0x2a1020);
-  backlit_figure(cr, her, 284, 110, 66, 0xffb080, 0x2a1020, {ponytail, false, true, false}, true);
-  title(cr, "FÜR IMMER"_dos, 112, 186, 0, 1, 0xffffff, 0xffa0c8, violet_dark, 3);
 }
 
 // Love B: a couple on a park bench under blossoms, the moon behind.
@@ -516,53 +350,6 @@ void ambitious_b(cairo_t* cr) {
   title(cr, "ZWEI GESICHTER"_dos, 160, 34, 1, 1, 0xfff0b0, 0xd0a040, wood_ramp, 2);
 }
 
-// Crime A: a man in a trench coat under a street lamp, a car's lights
-// sweeping the wet street.
-void crime_a(cairo_t* cr) {
-  backdrop(cr, 0, 200, {{0, 0x060a18}, {1, 0x1a2438}});
-  // Houses with a few lit windows.
-  for (int i = 0; i < 7; ++i) {
-    const double bx = i * 48 - 10, h = 90 + 40 * noise(i, 0, 91), w = 46;
-    cairo_rectangle(cr, bx, 150 - h, w, h);
-    inked_flat(cr, i % 2 ? 0x141c2c : 0x101624, 0x06080e, 1);
-    for (int r = 0; r < int(h / 22); ++r)
-      for (int c = 0; c < 3; ++c) {
-        cairo_rectangle(cr, bx + 6 + c * 14, 160 - h + r * 22, 7, 11);
-        flat(cr, noise(c + i * 3, r, 92) < 0.2 ? 0xffd070 : 0x1e2a40);
-      }
-  }
-  // Wet street, mirroring the lights.
-  cairo_rectangle(cr, 0, 150, 320, 50);
-  fill_with(cr, lin(0, 150, 0, 200, {{0, 0x2a3448}, {1, 0x0a0e18}}));
-  // The car's beams from the right.
-  polygon(cr, {{262, 162}, {-4, 120}, {-4, 196}});
-  fill_with(cr, lin(262, 0, 0, 0, {{0, 0xfff4c0, 0.55}, {1, 0xfff4c0, 0}}));
-  cairo_rectangle(cr, 250, 148, 80, 20);
-  inked(cr, lit(250, 148, 80, 20, 0x2a2a34, 0x0a0a10));
-  polygon(cr, {{262, 148}, {272, 136}, {324, 136}, {324, 148}});
-  inked_flat(cr, 0x1a1a24);
-  glow(cr, 258, 158, 14, 0xffffe0, 0.95);
-  // The lamp and its cone.
-  polygon(cr, {{108, 62}, {122, 62}, {170, 172}, {60, 172}});
-  fill_with(cr, lin(0, 62, 0, 172, {{0, 0xffe8a0, 0.5}, {1, 0xffe8a0, 0.15}}));
-  ellipse(cr, 115, 172, 56, 8);
-  flat(cr, 0xffe8a0, 0.35);
-  line(cr, 115, 60, 115, 176, 0x0a0a10, 3);
-  line(cr, 115, 52, 104, 52, 0x0a0a10, 2);
-  polygon(cr, {{106, 54}, {124, 54}, {120, 62}, {110, 62}});
-  inked_flat(cr, 0xfff4c8, 0x0a0a10, 1.2);
-  glow(cr, 115, 60, 20, 0xfff0b0, 0.7);
-  // The man, his long shadow on the street.
-  polygon(cr, {{138, 178}, {148, 176}, {60, 200}, {40, 200}});
-  flat(cr, 0x000000, 0.55);
-  Pose p = standing;
-  p.hand_l = {-0.08, -0.47};
-  p.hand_r = {0.08, -0.47};
-  figure(cr, p, 140, 178, 92, 0x8a7a60, 0x2a2418, {fedora, true, false, false, 1.1});
-  rain(cr, 90, 93, 0xa0b8d8);
-  title(cr, "NACHTSCHATTEN"_dos, 160, 34, 0, 1, 0xfff0a0, 0xe0a020, 9, 3);
-}
-
 // Crime B: a car coming down a wet road at night, a man watching.
 void crime_b(cairo_t* cr) {
   backdrop(cr, 0, 110, {{0, 0x0a0612}, {1, 0x3a1a2a}});
@@ -604,29 +391,6 @@ void crime_b(cairo_t* cr) {
   backlit_figure(cr, standing, 56, 206, 150, 0x8a8aa0, 0x1a1620, {fedora, true, false, false, 1.2});
   rain(cr, 60, 96, 0x8a90b0);
   title(cr, "SPURLOS"_dos, 228, 40, 0, 1, 0xff5040, 0xa01018, 9, 3);
-}
-
-// Fantasy A: a castle on its crag, a dragon sweeping past the moon.
-void fantasy_a(cairo_t* cr) {
-  backdrop(cr, 0, 200, {{0, 0x1a1040}, {0.5, 0x6a3a8a}, {0.85, 0xe08a70}, {1, 0xffc080}});
-  stars(cr, 0, 0, 320, 90, 40, 101);
-  glow(cr, 86, 50, 50, 0xfff0e0, 0.4);
-  disc(cr, 86, 50, 22, rad(80, 44, 28, {{0, 0xffffff}, {1, 0xf0e0c0}}));
-  disc(cr, 96, 44, 20, lin(0, 0, 0, 100, {{0, 0x241448}, {1, 0x402a6a}}));
-  ridge(cr, 150, 18, 30, 103, 0x7a4a8a, 0x3a2050, 0x24103a);
-  // The crag and the castle on it.
-  polygon(cr, {{190, 204}, {204, 140}, {222, 120}, {304, 118}, {318, 136}, {324, 204}});
-  inked(cr, lit(190, 118, 134, 86, 0x8a7a90, 0x2a2030));
-  castle(cr, 262, 122, 80, 0xd8d0e0, 0x6a6080, 0x5a8ae0, 0x1a2a6a);
-  ridge(cr, 178, 8, 24, 104, 0x3a2a50, 0x120a1e);
-  dragon(cr, 112, 118, 100, 0x80d070, 0x1a4a2a, 0xe07a50, 0x7a1a20);
-  // Its fire.
-  cairo_move_to(cr, 50, 92);
-  cairo_curve_to(cr, 30, 80, 14, 88, -4, 74);
-  cairo_curve_to(cr, 8, 92, -4, 100, -4, 112);
-  cairo_curve_to(cr, 16, 100, 30, 104, 50, 92);
-  fill_with(cr, lin(50, 92, -4, 90, {{0, 0xffffe0}, {0.35, 0xffc040}, {1, 0xe03010, 0.5}}));
-  title(cr, "DRACHENFEUER"_dos, 160, 192, 0, 1, 0xfff0a0, 0xf07020, violet_dark, 3);
 }
 
 // Fantasy B: a wizard raising a glowing staff in an enchanted forest.
@@ -785,58 +549,6 @@ void thriller_b(cairo_t* cr) {
     spot(cr, cx + std::sin(a) * 12, cy - std::cos(a) * 17, 0.9, 0x0a0808);
   }
   title(cr, "HOCHSPANNUNG"_dos, 160, 36, 0, 1, 0xffffff, 0xa0b0c8, 9, 3);
-}
-
-// Family A: a house under a laughing sun, two children and their dog.
-void family_a(cairo_t* cr) {
-  backdrop(cr, 0, 150, {{0, 0x5ab0f0}, {1, 0xc8ecff}});
-  sunburst(cr, 268, 40, 20, 0xfff6a0, 0.35);
-  circle(cr, 268, 40, 24);
-  inked(cr, rad(260, 32, 30, {{0, 0xfffbd0}, {1, 0xffc030}}), 0xc07010, 1.5);
-  cloud(cr, 60, 52, 30);
-  cloud(cr, 180, 30, 22);
-  ridge(cr, 128, 10, 50, 121, 0x8ad060, 0x4a9a3a);
-  house(cr, 96, 136, 84, 50, 0xfff0d0, 0xe04a30);
-  leafy_tree(cr, 172, 140, 70, 0x8ad050, 0x2a7a30, 5);
-  ridge(cr, 160, 5, 70, 122, 0x70c050, 0x2a7a2a);
-  // The fence.
-  for (int i = 0; i < 16; ++i) {
-    cairo_rectangle(cr, i * 20 + 2, 140, 6, 20);
-    inked_flat(cr, 0xffffff, 0x7a6a5a, 1);
-  }
-  line(cr, 0, 146, 320, 146, 0xf0f0f0, 2);
-  // Flowers.
-  for (int i = 0; i < 14; ++i) {
-    const double fx = 10 + i * 23 + 6 * noise(i, 0, 123), fy = 172 + 22 * noise(i, 1, 123);
-    const uint32_t colours[] = {0xff4a6a, 0xfff040, 0xffffff, 0xc060ff};
-    for (int k = 0; k < 5; ++k)
-      circle(cr, fx + std::cos(k * tau / 5) * 3, fy + std::sin(k * tau / 5) * 3, 2.2);
-    flat(cr, colours[i % 4]);
-    spot(cr, fx, fy, 1.5, 0xffa020);
-  }
-  // The children holding hands, and the dog jumping.
-  Pose girl = standing, boy = standing;
-  girl.hand_r = {0.24, -0.5};
-  girl.elbow_r = {0.14, -0.58};
-  girl.elbow_l = {-0.16, -0.7};
-  girl.hand_l = {-0.22, -0.86};
-  boy.hand_l = {-0.24, -0.5};
-  boy.elbow_l = {-0.14, -0.58};
-  child(cr, girl, 200, 192, 62, 0xff6a8a, 0xb02a50, long_hair, 0xc07a20, true);
-  child(cr, boy, 230, 192, 66, 0x4a8ae0, 0x1a3a8a, short_hair, 0x5a3018, false);
-  Body dog;
-  dog.push_back({Part::stroke, {{262, 170}, {284, 168}}, 13});
-  dog.push_back({Part::dot, {{290, 158}}, 13});
-  dog.push_back({Part::stroke, {{288, 156}, {297, 160}}, 7});
-  dog.push_back({Part::stroke, {{286, 154}, {282, 164}}, 5});
-  dog.push_back({Part::stroke, {{264, 174}, {256, 186}}, 5});
-  dog.push_back({Part::stroke, {{270, 174}, {266, 188}}, 5});
-  dog.push_back({Part::stroke, {{280, 174}, {290, 184}}, 5});
-  dog.push_back({Part::stroke, {{284, 172}, {296, 178}}, 5});
-  dog.push_back({Part::stroke, {{258, 166}, {250, 156}}, 4});
-  draw_body(cr, dog, lit(250, 150, 50, 40, 0xf0c080, 0x9a5a2a), ink, 1.2);
-  spot(cr, 292, 156, 1.3, ink);
-  title(cr, "FAMILIENGLÜCK"_dos, 150, 38, 0, 1, 0xffffff, 0xffe080, red_ramp, 3);
 }
 
 // Family B: children flying a kite over a summer meadow, a picnic below.
@@ -1079,31 +791,6 @@ void drama_b(cairo_t* cr) {
   title(cr, "ALLEIN"_dos, 160, 72, 0, 1, 0xffffff, 0xd8d8d0, steel_ramp, 2);
 }
 
-// Western A: a rider on a ridge against the setting sun, buttes and cacti.
-void western_a(cairo_t* cr) {
-  backdrop(cr, 0, 150, {{0, 0x6a2a3a}, {0.4, 0xe05a30}, {0.75, 0xffa040}, {1, 0xfff0a0}});
-  disc(cr, 180, 118, 46, rad(176, 112, 50, {{0, 0xfffff0}, {0.6, 0xfff0a0}, {1, 0xffc050}}));
-  glow(cr, 180, 118, 120, 0xfff0b0, 0.4);
-  butte(cr, 46, 140, 70, 50, 0xc05a40, 0x5a2020, 1);
-  butte(cr, 270, 140, 90, 36, 0xb05038, 0x5a2020, 2);
-  ridge(cr, 148, 4, 40, 171, 0xd08a50, 0x8a4a2a, 0x4a2010);
-  // The rider on the ridge, dark against the sun.
-  polygon(cr, {{90, 204}, {130, 146}, {180, 138}, {240, 148}, {290, 204}});
-  inked(cr, lin(0, 138, 0, 200, {{0, 0x6a3020}, {1, 0x2a1008}}), 0x1a0804, 1.2);
-  const double hx = 184, hy = 140, hs = 56;
-  draw_body(cr, horse(hx, hy, hs, false, 0.06),
-            lit(hx - hs, hy - hs, 2 * hs, hs, 0x4a2418, 0x140804), 0x0a0402, 1.2);
-  const Pose riding = {{0.02, -0.9}, {0, -0.79},    {-0.02, -0.5}, {0.1, -0.64},
-                       {0.2, -0.58}, {0.12, -0.64}, {0.22, -0.6},  {0.14, -0.4},
-                       {0.1, -0.18}, {0.16, -0.42}, {0.12, -0.2}};
-  figure(cr, riding, hx - 0.02 * hs, hy - 0.34 * hs, 0.95 * hs, 0x4a2418, 0x140804,
-         {cowboy, false, false, false, 1.2}, false, 0x0a0402);
-  // Cacti in front.
-  cactus(cr, 34, 196, 70, 0x6a9a4a, 0x1a3a1a);
-  cactus(cr, 292, 192, 44, 0x6a9a4a, 0x1a3a1a);
-  title(cr, "WESTWÄRTS"_dos, 160, 38, 0, 1, 0xfff4c0, 0xf0a030, wood_ramp, 3);
-}
-
 // Western B: the main street at noon, a gunfighter from behind facing a
 // stranger far down the street.
 void western_b(cairo_t* cr) {
@@ -1155,33 +842,6 @@ void western_b(cairo_t* cr) {
   title(cr, "STAUB UND EHRE"_dos, 160, 190, 0, 1, 0xfff4c0, 0xe09a40, wood_ramp, 3);
 }
 
-// Monumental A: a temple of marble columns in golden light, an eagle
-// standard before it and the crowd on its steps.
-void monumental_a(cairo_t* cr) {
-  backdrop(cr, 0, 200, {{0, 0x8a4a1a}, {0.5, 0xf0a040}, {1, 0xfff0c0}});
-  sunburst(cr, 160, 60, 36, 0xfff4c0, 0.25);
-  glow(cr, 160, 60, 120, 0xffffe0, 0.5);
-  temple(cr, 160, 172, 230, 122, 6, 0xfff4e0, 0xb08a60);
-  cairo_rectangle(cr, -4, 172, 328, 32);
-  inked(cr, lin(0, 172, 0, 200, {{0, 0xd0a070}, {1, 0x7a4a2a}}));
-  // A crowd on the steps, small.
-  for (int i = 0; i < 22; ++i) {
-    const double px = 30 + i * 12 + 4 * noise(i, 0, 191), py = 182 + 10 * noise(i, 1, 191);
-    figure(cr, standing, px, py, 16 + 4 * noise(i, 2, 191), 0xd8c8b0, 0x4a3a30,
-           {bare, noise(i, 3, 191) < 0.5, noise(i, 3, 191) > 0.7, false});
-  }
-  // The eagle standard in front, gold.
-  line(cr, 40, 200, 40, 60, 0x4a2a10, 3);
-  cairo_rectangle(cr, 24, 96, 32, 40);
-  inked(cr, lit(24, 96, 32, 40, 0xe03030, 0x6a0a10), ink, 1.2);
-  circle(cr, 40, 86, 6);
-  polygon(
-      cr,
-      {{40, 80}, {22, 66}, {28, 80}, {18, 78}, {34, 88}, {46, 88}, {62, 78}, {52, 80}, {58, 66}});
-  inked(cr, lit(18, 66, 44, 22, 0xfff0a0, 0xb07010), ink, 1.2);
-  title(cr, "IMPERIUM"_dos, 160, 38, 0, 1, 0xfffff0, 0xf0c040, wood_ramp, 3);
-}
-
 // Monumental B: legions marching before the arena, banners high.
 void monumental_b(cairo_t* cr) {
   backdrop(cr, 0, 200, {{0, 0x4a6ab0}, {0.6, 0xe0c0a0}, {1, 0xf0d8b0}});
@@ -1231,36 +891,6 @@ void monumental_b(cairo_t* cr) {
     }
   }
   title(cr, "LEGIONEN"_dos, 160, 30, 0, 1, 0xfff8e0, 0xf0b040, red_ramp, 3);
-}
-
-// Horror A: the mansion on its hill under a huge moon, bats and a dead tree.
-void horror_a(cairo_t* cr) {
-  backdrop(cr, 0, 200, {{0, 0x050a14}, {0.6, 0x14304a}, {1, 0x2a4a50}});
-  stars(cr, 0, 0, 320, 120, 40, 201);
-  glow(cr, 196, 78, 110, 0xd0f0e0, 0.4);
-  disc(cr, 196, 78, 56, rad(184, 66, 64, {{0, 0xffffff}, {0.7, 0xe8f4d8}, {1, 0xb0c8b0}}));
-  for (int i = 0; i < 4; ++i) {
-    spot(cr, 180 + 30 * noise(i, 0, 202), 60 + 40 * noise(i, 1, 202), 4 + 6 * noise(i, 2, 202),
-         0x9ab0a0, 0.35);
-  }
-  ridge(cr, 150, 12, 50, 203, 0x1a2a30, 0x080c10, 0x020406);
-  polygon(cr, {{80, 204}, {120, 140}, {170, 122}, {250, 126}, {300, 160}, {324, 204}});
-  inked(cr, lin(0, 120, 0, 200, {{0, 0x1a2420}, {1, 0x05080a}}), 0x020406, 1.2);
-  mansion(cr, 200, 128, 92, 0x2a3438, 0x080a0e);
-  use(cr, 0x06080a);
-  dead_branch(cr, 40, 204, -M_PI / 2 + 0.1, 60, 10, 5, 11);
-  // The fence along the front.
-  for (int i = 0; i < 22; ++i) {
-    line(cr, 100 + i * 10, 190, 100 + i * 10, 172, 0x020406, 2);
-    polygon(cr, {{97 + i * 10.0, 173}, {100 + i * 10.0, 166}, {103 + i * 10.0, 173}});
-    flat(cr, 0x020406);
-  }
-  line(cr, 96, 178, 320, 178, 0x020406, 2);
-  for (int i = 0; i < 7; ++i)
-    bat(cr, 150 + i * 22 + 12 * noise(i, 3, 203), 40 + 60 * noise(i, 4, 203),
-        7 + 7 * noise(i, 5, 203), 0x05060a);
-  band(cr, 170, 200, 0x000000, 0.6);
-  title(cr, "SCHAUERNACHT"_dos, 160, 192, 0, 1, 0xe0fff0, 0x60c090, 9, 3);
 }
 
 // Horror B: a graveyard in fog, a ghost rising between the stones, a black
@@ -1383,35 +1013,25 @@ struct Poster {
 };
 
 const Poster posters[] = {
-    {"PADVA.PCX", adventure_a, "Das Geheimnis des Dschungels"_dos, 192, 0xfff0c0, 0x102010},
     {"PADVB.PCX", adventure_b, "Jenseits aller Karten"_dos, 192, 0xfff0c0, 0x200810},
     {"PKO1A.PCX", comedy_a, nullptr, 0, 0, 0},
     {"PKO1B.PCX", comedy_b, "Eine Komödie zum Umfallen"_dos, 193, 0xfff0c0, 0x200810},
-    {"PACTA.PCX", action_a, "Keine Pause. Keine Gnade."_dos, 192, 0xfff0c0, 0x200810},
     {"PACTB.PCX", action_b, nullptr, 0, 0, 0},
     {"PSFIA.PCX", science_fiction_a, "Die Reise zu den Sternen"_dos, 14, 0xe0f0ff, 0x000010},
-    {"PSFIB.PCX", science_fiction_b, "Sie kommen aus dem All"_dos, 194, 0xe0f0ff, 0x000010},
-    {"PLIEA.PCX", love_a, nullptr, 0, 0, 0},
     {"PLIEB.PCX", love_b, "Eine Nacht, ein Versprechen"_dos, 194, 0xfff0f0, 0x200818},
     {"PANSA.PCX", ambitious_a, nullptr, 0, 0, 0},
     {"PANSB.PCX", ambitious_b, "Ein Stück über das Leben"_dos, 194, 0xfff0c0, 0x000000},
-    {"PKRIA.PCX", crime_a, "Die Stadt schläft nie"_dos, 194, 0xfff0c0, 0x000000},
     {"PKRIB.PCX", crime_b, "Kein Zeuge. Keine Spur."_dos, 194, 0xfff0c0, 0x000000},
-    {"PFANA.PCX", fantasy_a, nullptr, 0, 0, 0},
     {"PFANB.PCX", fantasy_b, "Wo die Magie erwacht"_dos, 194, 0xfff0c0, 0x000000},
     {"PTHRA.PCX", thriller_a, nullptr, 0, 0, 0},
     {"PTHRB.PCX", thriller_b, "Hinter jeder Tür lauert die Angst"_dos, 194, 0xfff0c0, 0x000000},
-    {"PFAMA.PCX", family_a, nullptr, 0, 0, 0},
     {"PFAMB.PCX", family_b, nullptr, 0, 0, 0},
     {"PKO2A.PCX", comedy2_a, nullptr, 0, 0, 0},
     {"PKO2B.PCX", comedy2_b, "Ein Maler sieht rot"_dos, 194, 0xfff0c0, 0x1a0a04},
     {"PDRAA.PCX", drama_a, nullptr, 0, 0, 0},
     {"PDRAB.PCX", drama_b, "Manche Wege geht man allein"_dos, 194, 0xf0f0f0, 0x000000},
-    {"PWESA.PCX", western_a, "Wo das Gesetz endet"_dos, 194, 0xfff0c0, 0x000000},
     {"PWESB.PCX", western_b, nullptr, 0, 0, 0},
-    {"PMONA.PCX", monumental_a, "Ein Reich. Ein Schicksal."_dos, 194, 0xfff8e0, 0x3a1a08},
     {"PMONB.PCX", monumental_b, nullptr, 0, 0, 0},
-    {"PHORA.PCX", horror_a, nullptr, 0, 0, 0},
     {"PHORB.PCX", horror_b, "Um Mitternacht erwachen sie"_dos, 194, 0xfff0f0, 0x000000},
     {"ABC.PCX", current_releases, "Die neuesten Filme jede Woche"_dos, 192, 0xfff0c0, 0x200810},
 };
@@ -1420,6 +1040,8 @@ const Poster posters[] = {
 
 int write_posters(const std::string& dir) {
   for (const std::string& name : referenced_pictures()) {
+    if (painted_scene(name))
+      continue; // scenes/posters.txt describes it
     const Poster* found = nullptr;
     for (const Poster& p : posters)
       if (name == p.name)

@@ -59,21 +59,29 @@ cairo_surface_t* picture_surface(const Decoded& d) {
 
 int write_pictures(const std::string& dir) {
   return write_intro_pictures(dir) && write_new_game_pictures(dir) && write_hub_picture(dir) &&
-         write_end_picture(dir) && write_posters(dir);
+         write_end_picture(dir) && write_posters(dir) && write_scenes(dir);
 }
 
-int write_contact_sheet(const std::string& data_dir, const std::string& png_path) {
+int write_contact_sheet(const std::string& data_dir, const std::string& png_path,
+                        const std::vector<std::string>& prefixes) {
   std::vector<std::string> names;
   if (DIR* d = ::opendir(data_dir.c_str())) {
     while (const dirent* e = ::readdir(d)) {
       const std::string n = e->d_name;
-      if (n.size() > 4 && n.compare(n.size() - 4, 4, ".PCX") == 0)
+      bool wanted = prefixes.empty();
+      for (const std::string& p : prefixes)
+        wanted = wanted || n.compare(0, p.size(), p) == 0;
+      if (wanted && n.size() > 4 && n.compare(n.size() - 4, 4, ".PCX") == 0)
         names.push_back(n);
     }
     ::closedir(d);
   }
   std::sort(names.begin(), names.end());
-  constexpr int cell_w = 160, cell_h = 120, label_h = 16, gap = 10, columns = 6;
+  // Chosen pictures are shown at their own size (up to 320 x 200), all of
+  // them at a sixth of the screen.
+  const bool full = !prefixes.empty();
+  const int cell_w = full ? 320 : 160, cell_h = full ? 200 : 120, label_h = 16, gap = 10,
+            columns = full ? std::clamp(int(names.size()), 1, 4) : 6;
   const int rows = std::max(1, int(names.size() + columns - 1) / columns);
   const int sheet_w = columns * (cell_w + gap) + gap,
             sheet_h = rows * (cell_h + label_h + gap) + gap;
@@ -90,7 +98,8 @@ int write_contact_sheet(const std::string& data_dir, const std::string& png_path
       continue;
     }
     cairo_surface_t* picture = picture_surface(d);
-    const double scale = std::min(double(cell_w) / d.width, double(cell_h) / d.height);
+    const double scale =
+        std::min(1.0, std::min(double(cell_w) / d.width, double(cell_h) / d.height));
     cairo_save(cr);
     cairo_translate(cr, cx + (cell_w - d.width * scale) / 2, cy + (cell_h - d.height * scale) / 2);
     cairo_scale(cr, scale, scale);
