@@ -1,8 +1,10 @@
 // The 28 music tracks of the data directory: Standard MIDI files that fit the
 // game's music buffer, repeat cleanly, differ from one another and play.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <map>
 #include <set>
 #include <string>
@@ -23,6 +25,7 @@ struct Midi {
   int format = -1, division = 0, tempo = 500000, beats = 4, unit = 4;
   uint32_t end = 0; // tick of the last end of track
   std::map<int, int> programs;
+  std::vector<size_t> program_changes; // where their status bytes are
   std::vector<Note> notes;
   int open_notes = 0; // notes never switched off
 };
@@ -66,7 +69,9 @@ Midi read_midi(const std::string& s) {
       tick += delta;
       if (p >= end)
         return m.error = "event missing", m;
+      const size_t status_at = p;
       int status = uint8_t(s[p]);
+      const bool own_status = status & 0x80;
       if (status & 0x80)
         ++p;
       else if (running)
@@ -102,6 +107,8 @@ Midi read_midi(const std::string& s) {
       p += data;
       if (kind == 0xC0)
         m.programs[channel] = a;
+      if (kind == 0xC0 && own_status)
+        m.program_changes.push_back(status_at);
       const auto key = std::make_pair(channel, a);
       if (kind == 0x90 && b > 0) {
         if (sounding.count(key))
@@ -206,6 +213,46 @@ TEST_P(TracksPlaying, EveryTrackSoundsWithinHalfASecond) {
     EXPECT_GT(kit_rendered_level(50), 2e-3) << track_files[n];
   }
   stop_sound_kit();
+}
+
+// The file with every program change turned into a channel-pressure event of
+// the same size, so each channel plays what a General MIDI device starts with.
+std::string without_program_changes(std::string file) {
+  for (size_t at : read_midi(file).program_changes)
+    file[at] = char(0xD0 | (file[at] & 0x0F));
+  return file;
+}
+
+TEST_P(TracksPlaying, TheTitleTrackWithoutProgramChangesPlaysTheGeneralMidiStart) {
+  const Midi title = read_midi(track_file(0));
+  ASSERT_EQ(title.error, "");
+  ASSERT_FALSE(title.program_changes.empty());
+  const std::string file = without_program_changes(track_file(0));
+  ASSERT_TRUE(read_midi(file).programs.empty());
+  // The channels with a note in the first half second, the drum channel among them.
+  const auto struck_before = [&](double seconds) {
+    int channels = 0;
+    for (const Note& note : title.notes)
+      if (note.start * 1e-6 * title.tempo / title.division < seconds)
+        channels |= 1 << note.channel;
+    return channels;
+  };
+  ASSERT_NE(struck_before(0.45) & 1 << 9, 0);
+
+  uint8_t image[music_buffer_size] = {};
+  std::copy(file.begin(), file.end(), image);
+  ASSERT_EQ(kit_initialise(image, -1, GetParam()), 1);
+  kit_install_timer(0x4300);
+  kit_play(image, 1);
+  for (int i = 0; i < 50; ++i)
+    idle();
+  EXPECT_GT(kit_rendered_level(50), 2e-3);
+  const int sounding = kit_sounding_channels(50);
+  EXPECT_EQ(sounding & struck_before(0.45), struck_before(0.45));
+  EXPECT_EQ(sounding & ~struck_before(0.55), 0);
+  kit_play(image, 0);
+  kit_restore_timer();
+  kit_shut_down();
 }
 
 INSTANTIATE_TEST_SUITE_P(Tracks, TracksPlaying, ::testing::Values(0, 0x330),
