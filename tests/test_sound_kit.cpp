@@ -191,15 +191,14 @@ TEST_F(SoundKit, AFileRepeatsFromItsStartInBothPlayModes) {
   }
 }
 
-TEST_F(SoundKit, TheBackgroundModeIsSomewhatQuieter) {
+TEST_F(SoundKit, BothPlayModesPlayEquallyLoud) {
+  // The hub's track starts in mode 2 but comes back in mode 1 after F1 or F2.
   play(one_bar_file(), 1);
   const double foreground = level_between(0, 45);
   play(one_bar_file(), 0);
   pass_ticks(300);
   play(one_bar_file(), 2);
-  const double background = level_between(0, 45);
-  EXPECT_GT(background, 0.5 * foreground);
-  EXPECT_LT(background, 0.85 * foreground);
+  EXPECT_NEAR(level_between(0, 45), foreground, 0.01 * foreground);
 }
 
 TEST_F(SoundKit, StoppingSilencesAtOnceAndPlayingAgainStartsOver) {

@@ -37,14 +37,15 @@ constexpr size_t image_capacity = 10000;       // the game's music buffer
 constexpr int max_events = image_capacity / 2; // an event takes two bytes or more
 constexpr int window_rate = 44100;
 constexpr int headless_rate = 22050;
-constexpr int chunk_frames = 256;        // rendering step; orders take effect between steps
-constexpr int polyphony = 64;            // plenty for the tracks, less memory
-constexpr double fade_seconds = 0.02;    // a stop fades out this fast instead of clicking
-constexpr double shortest_repeat = 0.1;  // seconds; a shorter file plays once
-constexpr int catch_up_limit = 1000;     // headless renders at most the last 10 s it missed
-constexpr int level_ticks = 1024;        // level record: the last ~10 s, one entry per tick
-constexpr double play_gain = 0.45;       // mode 1
-constexpr double background_gain = 0.32; // mode 2, the hub's background track
+constexpr int chunk_frames = 256;       // rendering step; orders take effect between steps
+constexpr int polyphony = 64;           // plenty for the tracks, less memory
+constexpr double fade_seconds = 0.02;   // a stop fades out this fast instead of clicking
+constexpr double shortest_repeat = 0.1; // seconds; a shorter file plays once
+constexpr int catch_up_limit = 1000;    // headless renders at most the last 10 s it missed
+constexpr int level_ticks = 1024;       // level record: the last ~10 s, one entry per tick
+// Both play modes play equally loud: the hub's track starts in mode 2 but comes
+// back in mode 1 after F1 or F2. How loud a track plays is the track's own affair.
+constexpr double gain = 0.45;
 
 const char* const opl3_soundfonts[] = {
     "/usr/share/sounds/sf2/OPL-3_FM_128M.sf2",
@@ -492,7 +493,6 @@ void change_track() {
     return;
   playing = 1 - playing;
   start_channels(songs[playing].channels);
-  fluid_synth_set_gain(synth, float(wanted_mode == 2 ? background_gain : play_gain));
   song_running = true;
   next_event = 0;
   pass_frame = 0;
@@ -652,6 +652,7 @@ int kit_initialise(uint8_t*, int, int port) {
   fluid_settings_setint(settings, "synth.cpu-cores", 1);
   fluid_settings_setint(settings, "synth.polyphony", polyphony);
   fluid_settings_setint(settings, "synth.chorus.active", 0); // the tracks use reverb only
+  fluid_settings_setnum(settings, "synth.gain", gain);
   synth = new_fluid_synth(settings);
   if (synth == nullptr || !load_soundfont(port)) {
     std::fprintf(stderr, "Keine SoundFont gefunden: die Musik bleibt stumm.\n");
