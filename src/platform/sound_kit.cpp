@@ -107,6 +107,7 @@ bool song_running = false;
 int next_event = 0;
 int64_t pass_frame = 0;   // frames played of the current pass
 bool programmed[16] = {}; // the channel has had a program change (or its start program)
+bool trim_heap = false;   // a track has started: the presets it replaced were let go
 bool sounding = false;    // voices or effect tails may still be audible
 double fade = 1.0;        // output gain: 1 playing, falling during a change, 0 stopped
 long quiet_frames = 0;    // frames rendered since the music stopped
@@ -493,6 +494,7 @@ void change_track() {
     return;
   playing = 1 - playing;
   start_channels(songs[playing].channels);
+  trim_heap = true;
   song_running = true;
   next_event = 0;
   pass_frame = 0;
@@ -512,6 +514,12 @@ void render(float* out, int frames, int64_t tick) {
     if (sounding) {
       play_song(out, n);
       channels = channels_with_voices();
+      if (trim_heap) {
+        // The samples of the presets the new track replaced go back to the
+        // system (about a millisecond), else the heap keeps them resident.
+        ::malloc_trim(0);
+        trim_heap = false;
+      }
     } else {
       std::memset(out, 0, sizeof(float) * 2 * size_t(n));
     }
