@@ -255,6 +255,76 @@ TEST_P(TracksPlaying, TheTitleTrackWithoutProgramChangesPlaysTheGeneralMidiStart
   kit_shut_down();
 }
 
+struct Loudness {
+  double rms;    // full scale 1.0
+  double cpu;    // seconds of CPU time the rendering took
+  double length; // seconds of music
+};
+
+// One pass of a file through the kit.
+Loudness pass_loudness(const std::string& file, int mode) {
+  const Midi m = read_midi(file);
+  const double length = double(m.end) * m.tempo / m.division / 1e6;
+  const int ticks = int(length * 100);
+  uint8_t image[music_buffer_size] = {};
+  std::copy(file.begin(), file.end(), image);
+  const std::clock_t start = std::clock();
+  kit_play(image, mode);
+  double energy = 0;
+  for (int done = 0; done < ticks;) {
+    const int n = std::min(500, ticks - done);
+    for (int i = 0; i < n; ++i)
+      idle();
+    energy += n * std::pow(kit_rendered_level(n), 2);
+    done += n;
+  }
+  const double cpu = double(std::clock() - start) / CLOCKS_PER_SEC;
+  kit_play(image, 0);
+  for (int i = 0; i < 300; ++i)
+    idle();
+  return {std::sqrt(energy / ticks), cpu, length};
+}
+
+// Every track's loudness next to the title's (dB), on both devices and in both
+// play modes, and the title's with the General MIDI start programs instead of
+// its own; with the CPU time the rendering took. It renders about two hours
+// and a half of music, so it runs only when asked for:
+//   filmfabrik_tests --gtest_also_run_disabled_tests --gtest_filter='*Loudness*'
+TEST(Tracks, DISABLED_LoudnessNextToTheTitle) {
+  prepare_machine();
+  std::vector<std::string> rows(29);
+  for (int n = 0; n < 28; ++n)
+    rows[size_t(n)] = std::to_string(n) + " " + track_files[n];
+  rows[28] = "title, start programs";
+  std::string header = "track";
+  for (int port : {0, 0x330}) {
+    uint8_t image[music_buffer_size] = {};
+    ASSERT_EQ(kit_initialise(image, -1, port), 1);
+    kit_install_timer(0x4300);
+    const Loudness title = pass_loudness(track_file(0), 1);
+    double cpu = 0, length = 0;
+    for (int mode : {1, 2}) {
+      header += std::string(port == 0 ? "  SB mode " : "  MIDI mode ") + char('0' + mode);
+      for (int n = 0; n < 29; ++n) {
+        const std::string file = n < 28 ? track_file(n) : without_program_changes(track_file(0));
+        const Loudness track = pass_loudness(file, mode);
+        cpu += track.cpu;
+        length += track.length;
+        char cell[32];
+        std::snprintf(cell, sizeof cell, "  %+10.1f", 20 * std::log10(track.rms / title.rms));
+        rows[size_t(n)] += cell;
+      }
+    }
+    std::printf("%s: title %.4f RMS; %.2f ms CPU for a second of music\n",
+                port == 0 ? "SB" : "MIDI", title.rms, 1e3 * cpu / length);
+    kit_restore_timer();
+    kit_shut_down();
+  }
+  std::printf("%s\n", header.c_str());
+  for (const std::string& row : rows)
+    std::printf("%s\n", row.c_str());
+}
+
 INSTANTIATE_TEST_SUITE_P(Tracks, TracksPlaying, ::testing::Values(0, 0x330),
                          [](const ::testing::TestParamInfo<int>& device) {
                            return std::string(device.param == 0 ? "SoundBlaster" : "Midi");
