@@ -81,7 +81,7 @@ struct Song {
   Event events[max_events];
   int count = 0;
   double seconds = 0;    // one pass, up to the last end of track
-  uint16_t channels = 0; // channels with notes, bit 0 for channel 1
+  int first_program[16]; // the program each channel first plays; -1 none
 };
 
 fluid_settings_t* settings = nullptr;
@@ -107,7 +107,6 @@ bool song_running = false;
 int next_event = 0;
 int64_t pass_frame = 0;   // frames played of the current pass
 bool programmed[16] = {}; // the channel has had a program change (or its start program)
-bool trim_heap = false;   // a track has started: the presets it replaced were let go
 bool sounding = false;    // voices or effect tails may still be audible
 double fade = 1.0;        // output gain: 1 playing, falling during a change, 0 stopped
 long quiet_frames = 0;    // frames rendered since the music stopped
@@ -220,7 +219,6 @@ int64_t read_track(const uint8_t* image, const uint8_t* p, const uint8_t* end, S
 int read_song(const uint8_t* image, Song* song) {
   song->length = 0;
   song->count = 0;
-  song->channels = 0;
   const uint8_t* const end = image + image_capacity;
   const int32_t header = be32(image + 4);
   if (std::memcmp(image, "MThd", 4) != 0 || header < 6 || header > end - image - 8)
@@ -267,14 +265,20 @@ int read_song(const uint8_t* image, Song* song) {
                    [](const Event& a, const Event& b) { return a.at < b.at; });
   double seconds = 0, tick = 0;
   double per_tick = tick_seconds > 0 ? tick_seconds : 0.5 / division; // 120 beats a minute
+  bool decided[16] = {};
+  std::fill_n(song->first_program, 16, -1);
   for (Event* e = events; e != events + song->count; ++e) {
     seconds += (e->at - tick) * per_tick;
     tick = e->at;
     e->at = seconds;
     if (e->status == 0xFF && tick_seconds == 0)
       per_tick = e->value / 1e6 / division;
-    if ((e->status & 0xF0) == 0x90)
-      song->channels |= uint16_t(1 << (e->status & 0x0F));
+    const int channel = e->status & 0x0F;
+    const bool program = (e->status & 0xF0) == 0xC0;
+    if (!decided[channel] && (program || ((e->status & 0xF0) == 0x90 && e->data2 > 0))) {
+      song->first_program[channel] = program ? e->data1 : 0;
+      decided[channel] = true;
+    }
   }
   song->seconds = seconds + (double(last_tick) - tick) * per_tick;
   song->length = size_t(p - image);
@@ -371,12 +375,20 @@ void record_level(const float* samples, int frames, uint16_t channels, int64_t t
   latest_tick = std::max(latest_tick, tick);
 }
 
+// Whether the channel's preset is the one the song first plays on it.
+bool keeps_preset(int channel, const Song& song) {
+  int soundfont_id = 0, bank = 0, program = 0;
+  return song.first_program[channel] >= 0 && fluid_synth_get_channel_preset(synth, channel) &&
+         fluid_synth_get_program(synth, channel, &soundfont_id, &bank, &program) == FLUID_OK &&
+         program == song.first_program[channel] && bank == (channel == 9 ? 128 : 0);
+}
+
 // Every channel as a General MIDI device starts it: controllers at their
 // defaults, channel 10 the drum channel, and no program chosen yet (the first
-// note chooses the start program, play_event). Channels the song leaves silent
-// let go of their presets; the others keep theirs until the song chooses, so
-// an instrument that the next track plays again is not loaded anew.
-void start_channels(uint16_t channels_in_use) {
+// note chooses the start program, play_event). A channel lets go of its preset
+// unless the song first plays that very one, so the old track's instruments
+// are gone before the new one's are loaded, and a shared one is not loaded anew.
+void start_channels(const Song& song) {
   constexpr uint8_t start_controllers[][2] = {{121, 0}, {0, 0},  {32, 0}, {7, 100},
                                               {10, 64}, {8, 64}, {91, 0}, {93, 0}};
   fluid_synth_reset_basic_channel(synth, -1);
@@ -389,7 +401,7 @@ void start_channels(uint16_t channels_in_use) {
     fluid_synth_pitch_wheel_sens(synth, channel, 2);
     fluid_synth_deactivate_tuning(synth, channel, 0);
     programmed[channel] = false;
-    if ((channels_in_use >> channel & 1) == 0)
+    if (!keeps_preset(channel, song))
       fluid_synth_unset_program(synth, channel);
   }
 }
@@ -444,7 +456,7 @@ void play_event(const Event& e, const Song& song) {
     if (resets_the_device(data, e.length)) {
       // Done by the kit: FluidSynth's own reset would load a preset for every channel.
       fluid_synth_all_notes_off(synth, -1);
-      start_channels(song.channels);
+      start_channels(song);
     } else {
       fluid_synth_sysex(synth, reinterpret_cast<const char*>(data), e.length, nullptr, nullptr,
                         nullptr, 0);
@@ -493,8 +505,10 @@ void change_track() {
   if (wanted_mode == 0 || songs[1 - playing].length == 0)
     return;
   playing = 1 - playing;
-  start_channels(songs[playing].channels);
-  trim_heap = true;
+  start_channels(songs[playing]);
+  // The samples of the presets let go return to the system (about a
+  // millisecond), else the heap keeps them resident.
+  ::malloc_trim(0);
   song_running = true;
   next_event = 0;
   pass_frame = 0;
@@ -514,12 +528,6 @@ void render(float* out, int frames, int64_t tick) {
     if (sounding) {
       play_song(out, n);
       channels = channels_with_voices();
-      if (trim_heap) {
-        // The samples of the presets the new track replaced go back to the
-        // system (about a millisecond), else the heap keeps them resident.
-        ::malloc_trim(0);
-        trim_heap = false;
-      }
     } else {
       std::memset(out, 0, sizeof(float) * 2 * size_t(n));
     }
