@@ -465,7 +465,7 @@ void play_event(const Event& e, const Song& song) {
 }
 
 int64_t frames_in(double seconds) {
-  return int64_t(std::min(seconds, 1e12) * sample_rate + 0.5);
+  return std::llround(std::min(seconds, 1e12) * sample_rate);
 }
 
 // Renders frames of the song into out, playing each event as its time comes
