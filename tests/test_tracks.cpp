@@ -1,8 +1,10 @@
 // The 28 music tracks of the data directory: Standard MIDI files that fit the
 // game's music buffer, repeat cleanly, differ from one another and play.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <map>
 #include <set>
 #include <string>
@@ -23,6 +25,7 @@ struct Midi {
   int format = -1, division = 0, tempo = 500000, beats = 4, unit = 4;
   uint32_t end = 0; // tick of the last end of track
   std::map<int, int> programs;
+  std::vector<size_t> program_changes; // where their status bytes are
   std::vector<Note> notes;
   int open_notes = 0; // notes never switched off
 };
@@ -66,7 +69,9 @@ Midi read_midi(const std::string& s) {
       tick += delta;
       if (p >= end)
         return m.error = "event missing", m;
+      const size_t status_at = p;
       int status = uint8_t(s[p]);
+      const bool own_status = status & 0x80;
       if (status & 0x80)
         ++p;
       else if (running)
@@ -102,6 +107,8 @@ Midi read_midi(const std::string& s) {
       p += data;
       if (kind == 0xC0)
         m.programs[channel] = a;
+      if (kind == 0xC0 && own_status)
+        m.program_changes.push_back(status_at);
       const auto key = std::make_pair(channel, a);
       if (kind == 0x90 && b > 0) {
         if (sounding.count(key))
@@ -206,6 +213,116 @@ TEST_P(TracksPlaying, EveryTrackSoundsWithinHalfASecond) {
     EXPECT_GT(kit_rendered_level(50), 2e-3) << track_files[n];
   }
   stop_sound_kit();
+}
+
+// The file with every program change turned into a channel-pressure event of
+// the same size, so each channel plays what a General MIDI device starts with.
+std::string without_program_changes(std::string file) {
+  for (size_t at : read_midi(file).program_changes)
+    file[at] = char(0xD0 | (file[at] & 0x0F));
+  return file;
+}
+
+TEST_P(TracksPlaying, TheTitleTrackWithoutProgramChangesPlaysTheGeneralMidiStart) {
+  const Midi title = read_midi(track_file(0));
+  ASSERT_EQ(title.error, "");
+  ASSERT_FALSE(title.program_changes.empty());
+  const std::string file = without_program_changes(track_file(0));
+  ASSERT_TRUE(read_midi(file).programs.empty());
+  // The channels with a note in the first half second, the drum channel among them.
+  const auto struck_before = [&](double seconds) {
+    int channels = 0;
+    for (const Note& note : title.notes)
+      if (note.start * 1e-6 * title.tempo / title.division < seconds)
+        channels |= 1 << note.channel;
+    return channels;
+  };
+  ASSERT_NE(struck_before(0.45) & 1 << 9, 0);
+
+  uint8_t image[music_buffer_size] = {};
+  std::copy(file.begin(), file.end(), image);
+  ASSERT_EQ(kit_initialise(image, -1, GetParam()), 1);
+  kit_install_timer(0x4300);
+  kit_play(image, 1);
+  for (int i = 0; i < 50; ++i)
+    idle();
+  EXPECT_GT(kit_rendered_level(50), 2e-3);
+  const int sounding = kit_sounding_channels(50);
+  EXPECT_EQ(sounding & struck_before(0.45), struck_before(0.45));
+  EXPECT_EQ(sounding & ~struck_before(0.55), 0);
+  kit_play(image, 0);
+  kit_restore_timer();
+  kit_shut_down();
+}
+
+struct Loudness {
+  double rms;    // full scale 1.0
+  double cpu;    // seconds of CPU time the rendering took
+  double length; // seconds of music
+};
+
+// One pass of a file through the kit.
+Loudness pass_loudness(const std::string& file, int mode) {
+  const Midi m = read_midi(file);
+  const double length = double(m.end) * m.tempo / m.division / 1e6;
+  const int ticks = int(length * 100);
+  uint8_t image[music_buffer_size] = {};
+  std::copy(file.begin(), file.end(), image);
+  const std::clock_t start = std::clock();
+  kit_play(image, mode);
+  double energy = 0;
+  for (int done = 0; done < ticks;) {
+    const int n = std::min(500, ticks - done);
+    for (int i = 0; i < n; ++i)
+      idle();
+    energy += n * std::pow(kit_rendered_level(n), 2);
+    done += n;
+  }
+  const double cpu = double(std::clock() - start) / CLOCKS_PER_SEC;
+  kit_play(image, 0);
+  for (int i = 0; i < 300; ++i)
+    idle();
+  return {std::sqrt(energy / ticks), cpu, length};
+}
+
+// Every track's loudness next to the title's (dB), on both devices and in both
+// play modes, and the title's with the General MIDI start programs instead of
+// its own; with the CPU time the rendering took. It renders about two hours
+// and a half of music, so it runs only when asked for:
+//   filmfabrik_tests --gtest_also_run_disabled_tests --gtest_filter='*Loudness*'
+TEST(Tracks, DISABLED_LoudnessNextToTheTitle) {
+  prepare_machine();
+  std::vector<std::string> rows(29);
+  for (int n = 0; n < 28; ++n)
+    rows[size_t(n)] = std::to_string(n) + " " + track_files[n];
+  rows[28] = "title, start programs";
+  std::string header = "track";
+  for (int port : {0, 0x330}) {
+    uint8_t image[music_buffer_size] = {};
+    ASSERT_EQ(kit_initialise(image, -1, port), 1);
+    kit_install_timer(0x4300);
+    const Loudness title = pass_loudness(track_file(0), 1);
+    double cpu = 0, length = 0;
+    for (int mode : {1, 2}) {
+      header += std::string(port == 0 ? "  SB mode " : "  MIDI mode ") + char('0' + mode);
+      for (int n = 0; n < 29; ++n) {
+        const std::string file = n < 28 ? track_file(n) : without_program_changes(track_file(0));
+        const Loudness track = pass_loudness(file, mode);
+        cpu += track.cpu;
+        length += track.length;
+        char cell[32];
+        std::snprintf(cell, sizeof cell, "  %+10.1f", 20 * std::log10(track.rms / title.rms));
+        rows[size_t(n)] += cell;
+      }
+    }
+    std::printf("%s: title %.4f RMS; %.2f ms CPU for a second of music\n",
+                port == 0 ? "SB" : "MIDI", title.rms, 1e3 * cpu / length);
+    kit_restore_timer();
+    kit_shut_down();
+  }
+  std::printf("%s\n", header.c_str());
+  for (const std::string& row : rows)
+    std::printf("%s\n", row.c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(Tracks, TracksPlaying, ::testing::Values(0, 0x330),

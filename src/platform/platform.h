@@ -107,6 +107,9 @@ int kit_mode(); // what the kit was last told: 0 stopped, 1 or 2 playing
 // Test hook: loudness (RMS, full scale 1.0) of the music rendered in the last n ticks;
 // headless, the kit first renders up to the virtual clock's now.
 double kit_rendered_level(int last_ticks);
+// Test hook: the MIDI channels a voice played on in the last n ticks, bit 0 for channel 1
+// (bit 9: the drum channel, 10); rendered up to now first, as above.
+int kit_sounding_channels(int last_ticks);
 
 // --- what a headless script does at the game's own waiting points (nothing in the window) ---
 // The hub waits for input: a script's `load FILE` is due. 1 with the host path, else 0.
