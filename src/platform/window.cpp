@@ -102,9 +102,10 @@ void present() {
   SDL_RenderPresent(renderer);
 }
 
-void present_if_due() {
+// Compares the monitor with the window at most once per `beats` beats.
+void present_if_due(int beats) {
   const int64_t beat = current_beat();
-  if (beat == last_present_beat)
+  if (beat - last_present_beat < beats)
     return;
   last_present_beat = beat;
   present();
@@ -370,7 +371,9 @@ void window_close() {
 }
 
 void window_idle() {
-  present_if_due();
+  // A waiting loop changes the picture rarely (a clock, a typed letter): every
+  // other beat is soon enough, and comparing 300 KB is most of what idling costs.
+  present_if_due(2);
   // Sleep until the host has something or the clock's next hundredth is due;
   // while the player is away the clock stands, so only events matter.
   const int64_t until_tick = 10000 - game_micros() % 10000;
@@ -389,7 +392,7 @@ void window_retrace() {
   if (wait > 0)
     std::this_thread::sleep_for(std::chrono::microseconds(wait));
   pump_events();
-  present_if_due();
+  present_if_due(1);
 }
 
 int32_t window_clock() {
