@@ -4,6 +4,8 @@
 // clock's next hundredth is due. While the player is away (the window lost
 // the focus or is minimised) the clock and the music stand still.
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -26,6 +28,7 @@ SDL_Window* window = nullptr;
 SDL_Renderer* renderer = nullptr;
 SDL_Texture* texture = nullptr;
 bool sdl_started = false;
+int x_connection = -1; // the X server's socket, to wait on
 
 // What the window shows now, to redraw only when the monitor changed.
 uint8_t shown_pixels[screen_width * screen_height];
@@ -270,6 +273,27 @@ void pump_events() {
     handle_event(e);
 }
 
+// Sleeps until the host has an event or timeout milliseconds have passed.
+// On X the wait is a poll on the server's socket: SDL_WaitEventTimeout would
+// wake itself with a message sent over a second connection, which can reach
+// the server after the window is gone at the end and kill the program with
+// BadWindow.
+void wait_for_host(int timeout) {
+  SDL_Event e;
+  if (SDL_PollEvent(&e)) {
+    handle_event(e);
+  } else if (x_connection >= 0) {
+    pollfd socket{x_connection, POLLIN, 0};
+    ::poll(&socket, 1, timeout);
+  } else if (window != nullptr) {
+    if (SDL_WaitEventTimeout(&e, timeout))
+      handle_event(e);
+  } else {
+    SDL_Delay(Uint32(timeout));
+  }
+  pump_events();
+}
+
 void create_window() {
   const int f = scale_factor();
   const bool full = options.fullscreen || player_settings.fullscreen;
@@ -296,12 +320,18 @@ void create_window() {
   SDL_SetTextureScaleMode(texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   SDL_ShowCursor(SDL_DISABLE);
   SDL_ShowWindow(window);
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  x_connection = SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11
+                     ? ConnectionNumber(info.info.x11.display)
+                     : -1;
   SDL_StartTextInput();
   shown_valid = false;
   present();
 }
 
 void destroy_window() {
+  x_connection = -1;
   SDL_StopTextInput();
   SDL_DestroyTexture(texture);
   SDL_DestroyRenderer(renderer);
@@ -377,12 +407,7 @@ void window_idle() {
   // Sleep until the host has something or the clock's next hundredth is due;
   // while the player is away the clock stands, so only events matter.
   const int64_t until_tick = 10000 - game_micros() % 10000;
-  const int timeout = away ? 100 : int((until_tick + 999) / 1000);
-  SDL_Event e;
-  if (SDL_WaitEventTimeout(&e, timeout)) {
-    handle_event(e);
-    pump_events();
-  }
+  wait_for_host(away ? 100 : int((until_tick + 999) / 1000));
 }
 
 void window_retrace() {
