@@ -84,7 +84,7 @@ protected:
   }
 
   static int shell(const std::string& command) {
-    const int status = std::system((command + " >/dev/null 2>&1").c_str());
+    const int status = std::system(("{ " + command + "; } >/dev/null 2>&1").c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
   static void pause_ms(int ms) {
