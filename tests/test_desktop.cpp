@@ -20,7 +20,8 @@
 
 // SDL reaches the session bus through libdbus, which keeps a buffer for the
 // life of the process; the sanitizer build's leak check is told so.
-extern "C" const char* __lsan_default_suppressions() { // NOLINT(bugprone-reserved-identifier)
+extern "C" const char*
+__lsan_default_suppressions() { // NOLINT(bugprone-reserved-identifier,readability-identifier-naming)
   return "leak:libdbus-1.so\n";
 }
 
@@ -60,7 +61,7 @@ protected:
       pause_ms(50);
     std::string display = read_host_file(dir + "display");
     ASSERT_FALSE(display.empty()) << "Xvfb did not start";
-    display.erase(display.find_last_not_of("\n") + 1);
+    display.erase(display.find_last_not_of('\n') + 1);
     ::setenv("DISPLAY", (":" + display).c_str(), 1);
     shell("openbox >/dev/null 2>&1 & echo $! > '" + dir + "wm.pid'");
     for (int i = 0; i < 100 && shell("xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window") != 0;
