@@ -114,8 +114,9 @@ protected:
       idle();
   }
 
-  static void xdotool(const std::string& arguments) {
-    ASSERT_EQ(shell("timeout 10 xdotool " + arguments), 0) << arguments;
+  void xdotool(const std::string& arguments) {
+    ASSERT_EQ(shell("timeout 10 xdotool " + arguments + " 2>'" + dir + "xdotool.err'"), 0)
+        << arguments << ": " << read_host_file(dir + "xdotool.err");
   }
 
   std::string dir;
@@ -204,6 +205,32 @@ TEST_F(Desktop, TheClockStandsStillWhileThePlayerIsAway) {
   run_for(500);
   EXPECT_GE(clock_ticks() - away, 20) << "and it runs on when the window is back";
   EXPECT_LE(clock_ticks() - away, 60);
+}
+
+TEST_F(Desktop, FocusOnAnotherWindowStopsTheClockUnlessTheSettingSaysNo) {
+  if (shell("command -v xclock") != 0)
+    GTEST_SKIP() << "xclock (x11-apps) is needed";
+  for (const bool pause : {true, false}) {
+    ASSERT_EQ(shell("mkdir -p '" + dir + "config/filmfabrik'"), 0);
+    write_host_file(dir + "config/filmfabrik/settings.ini",
+                    std::string("pause_when_away=") + (pause ? "1\n" : "0\n"));
+    open_game_window();
+    shell("xclock -name other & echo $! > '" + dir + "other.pid'");
+    xdotool("search --sync --onlyvisible --classname '^other$' windowfocus --sync");
+    run_for(300);
+    const int32_t away = clock_ticks();
+    run_for(500);
+    if (pause)
+      EXPECT_EQ(clock_ticks(), away) << "no tick passes while another window has the focus";
+    else
+      EXPECT_GE(clock_ticks() - away, 30) << "pause_when_away=0 keeps the game running";
+    xdotool("search --onlyvisible --name '^Filmfabrik$' windowactivate --sync");
+    run_for(300);
+    EXPECT_GE(clock_ticks() - away, 20) << pause;
+    shell("kill $(cat '" + dir + "other.pid')");
+    platform_close();
+    window_open = false;
+  }
 }
 
 TEST_F(Desktop, ALauncherStartPlaysTheRememberedSound) {
