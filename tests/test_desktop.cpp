@@ -63,18 +63,22 @@ protected:
     ASSERT_FALSE(display.empty()) << "Xvfb did not start";
     display.erase(display.find_last_not_of('\n') + 1);
     ::setenv("DISPLAY", (":" + display).c_str(), 1);
-    shell("openbox >/dev/null 2>&1 & echo $! > '" + dir + "wm.pid'");
-    for (int i = 0; i < 100 && shell("xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window") != 0;
-         ++i)
-      pause_ms(50);
-    pause_ms(500); // openbox announces itself before it manages new windows
-
+    shell("openbox >'" + dir + "openbox.log' 2>&1 & echo $! > '" + dir + "wm.pid'");
+    // Ready once openbox lists what it supports on the root window (slow on a busy machine).
+    bool ready = false;
+    for (int i = 0; i < 600 && !ready; ++i) {
+      ready = shell("xprop -root _NET_SUPPORTED | grep -q _NET_ACTIVE_WINDOW") == 0;
+      if (!ready)
+        pause_ms(50);
+    }
+    started = true;
+    ASSERT_TRUE(ready) << "openbox did not start: " << read_host_file(dir + "openbox.log");
+    pause_ms(300);
     ::setenv("HOME", (dir + "home").c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", (dir + "config").c_str(), 1);
     ::setenv("XDG_DATA_HOME", (dir + "data").c_str(), 1);
     ::setenv("XDG_PICTURES_DIR", (dir + "pictures").c_str(), 1);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-    started = true;
   }
 
   void TearDown() override {
