@@ -18,6 +18,7 @@ TEST(Window, OpensAndClosesCleanlyUnderXvfb) {
       " -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 & echo $! > xvfb.pid) && sleep 1 && "
       "DISPLAY=" +
       display +
+      " env -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_PICTURES_DIR HOME=\"$PWD\""
       " SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 timeout --preserve-status -s TERM 4 "
       "'" FILMFABRIK_BINARY "' --sound none --scale 1 --data '" FILMFABRIK_DATA_DIR
       "' > stdout 2> stderr; echo $? > status; kill $(cat xvfb.pid)";

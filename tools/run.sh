@@ -7,6 +7,7 @@ cd "$(dirname "$0")/.."
 
 packages=(cmake ninja-build g++ clang clang-format clang-tidy pkg-config libsdl2-dev libpng-dev
           libgtest-dev libbenchmark-dev libfreetype-dev libcairo2-dev libimagequant-dev xvfb xauth
+          openbox xdotool x11-utils x11-apps
           libfluidsynth-dev opl3-soundfont fluid-soundfont-gm)
 
 jobs=$(nproc) # one build job per core

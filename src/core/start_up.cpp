@@ -56,14 +56,15 @@ void read_pairs(int handle, Table& table, int last, int first_column, int second
   close_file(handle);
 }
 
-// Shows one intro picture for 700 ticks; a mouse button skips it.
+// Shows one intro picture for 700 ticks; a mouse button, Space, Enter or Esc skips it.
 void show_intro_picture(const char* name) {
   show_pcx(name);
   show_page(1);
   const int32_t shown = clock_ticks();
   while (clock_ticks() - shown < 700) {
     poll_input(0);
-    if (mouse_buttons & 3)
+    const int ch = last_key & 0xFF;
+    if ((mouse_buttons & 3) || ch == ' ' || ch == 13 || ch == 27)
       break;
   }
 }

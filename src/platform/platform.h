@@ -20,10 +20,16 @@ struct Host_options {
   int sound_answer = -1;          // --sound: -1 ask, 0 none, 1 SoundBlaster, 2 MIDI
   int scale = 0;                  // 0 = largest whole factor that fits
   bool fullscreen = false;
+  bool smooth = false; // fill the window keeping the aspect, filtered, instead of whole factors
+  bool help = false;   // --help: print the options and end
 };
 
 // Parses argv; returns 0 on success, or prints usage and returns 2.
 int parse_host_options(int argc, char** argv, Host_options* options);
+void print_host_usage(FILE* out);
+// 1 when the data directory the options lead to holds the game's data; else
+// prints which directory is missing or empty and how to build it, and returns 0.
+int data_directory_ready(const Host_options& options);
 // Starts the chosen backend; returns 1, or 0 with a message on stderr.
 int platform_open(const Host_options& options);
 void platform_close();
@@ -90,6 +96,16 @@ void console_write(const char* text);
 // -1 end of input (reported again on every later call, never re-read).
 int console_read_number(int32_t* value);
 void console_set_input(FILE* input); // test hook: where replies come from
+
+// --- the host's files ---
+// The folder for the player's own files ($XDG_DATA_HOME/filmfabrik, else
+// ~/.local/share/filmfabrik), created when needed; ends in '/'. nullptr when
+// it cannot be created.
+const char* default_save_directory();
+// Writes a whole file through a temporary beside it (created exclusively,
+// flushed to the disk, renamed over path): path holds the old bytes or the new
+// ones, never a part. 1 written.
+int write_file_atomically(const char* path, const void* bytes, size_t size);
 
 // --- memory ---
 void* reserve_memory(size_t bytes); // nullptr when refused

@@ -6,19 +6,24 @@
 
 #include "platform/backend.h"
 
-int write_snapshot(const char* path) {
-  FILE* file = std::fopen(path, "wb");
-  if (file == nullptr)
-    return 0;
+namespace {
+
+void append_bytes(png_structp png, png_bytep data, png_size_t length) {
+  auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
+  out->insert(out->end(), data, data + length);
+}
+
+void no_flush(png_structp) {}
+
+// The PNG of the monitor now into out; 1 done.
+int encode_snapshot(std::vector<uint8_t>* out) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
   if (info == nullptr || setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, info != nullptr ? &info : nullptr);
-    std::fclose(file);
-    std::remove(path);
     return 0;
   }
-  png_init_io(png, file);
+  png_set_write_fn(png, out, append_bytes, no_flush);
   png_set_IHDR(png, info, screen_width, screen_height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
@@ -33,5 +38,12 @@ int write_snapshot(const char* path) {
   }
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
-  return std::fclose(file) == 0 ? 1 : 0;
+  return 1;
+}
+
+} // namespace
+
+int write_snapshot(const char* path) {
+  std::vector<uint8_t> bytes;
+  return encode_snapshot(&bytes) && write_file_atomically(path, bytes.data(), bytes.size());
 }

@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend.h"
 #include "platform/platform.h"
 
 namespace {
@@ -93,6 +94,8 @@ int sample_rate = headless_rate;
 bool headless = true;
 bool timer_installed = false;
 int told_mode = 0;
+bool held = false;   // the player is away: the device stands
+float volume = 1.0f; // the player's music volume as an amplitude factor
 
 // Mailbox: the last order of the game (guarded by the device lock in the window).
 // Its song is songs[1 - playing]; the render side swaps when it takes the order.
@@ -528,6 +531,8 @@ void render(float* out, int frames, int64_t tick) {
     if (sounding) {
       play_song(out, n);
       channels = channels_with_voices();
+      for (int i = 0; i < 2 * n && volume != 1.0f; ++i)
+        out[i] *= volume;
     } else {
       std::memset(out, 0, sizeof(float) * 2 * size_t(n));
     }
@@ -686,7 +691,7 @@ void kit_install_timer(int) {
   timer_installed = true;
   rendered_until = clock_ticks();
   if (device != 0)
-    SDL_PauseAudioDevice(device, 0);
+    SDL_PauseAudioDevice(device, held ? 1 : 0);
 }
 
 void kit_play(uint8_t* image, int mode) {
@@ -738,4 +743,18 @@ double kit_rendered_level(int last_ticks) {
 
 int kit_sounding_channels(int last_ticks) {
   return recorded(last_ticks).channels;
+}
+
+void kit_hold(bool hold) {
+  held = hold;
+  if (device != 0 && timer_installed)
+    SDL_PauseAudioDevice(device, held ? 1 : 0);
+}
+
+void kit_set_volume(int percent) {
+  // Squared, so that each step sounds about as large as the one before.
+  const float share = float(std::clamp(percent, 0, 100)) / 100.0f;
+  lock();
+  volume = share * share;
+  unlock();
 }

@@ -3,6 +3,8 @@
 //                                                 every picture small on one sheet (data built
 //                                                 into a temporary directory first), or those
 //                                                 whose names begin with a prefix at full size
+// mkdata --icons DIR                              the program's icon in every size, for desktop
+//                                                 launchers
 // --source names the folder of the source texts (catalogues/, music/, scenes/); by default the one
 // in the source tree the builder was compiled from.
 #include <cstdio>
@@ -11,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "icon.h"
 #include "mkdata.h"
 
 int main(int argc, char** argv) {
@@ -36,20 +39,24 @@ int main(int argc, char** argv) {
     std::filesystem::remove_all(dir, ignored);
     return ok ? 0 : 1;
   }
-  if (argc != 2) {
-    std::fprintf(
-        stderr,
-        "usage: mkdata [--source DIR] DIR | mkdata [--source DIR] --contact-sheet FILE.png\n");
+  const bool icons = argc == 3 && std::string(argv[1]) == "--icons";
+  if (argc != 2 && !icons) {
+    std::fprintf(stderr, "usage: mkdata [--source DIR] DIR | mkdata [--source DIR] --contact-sheet "
+                         "FILE.png [PREFIX...] | mkdata --icons DIR\n");
     return 2;
   }
-  std::string dir = argv[1];
+  std::string dir = argv[icons ? 2 : 1];
   if (dir.back() != '/')
     dir += '/';
+  std::error_code ignored;
+  if (icons) {
+    std::filesystem::create_directory(dir, ignored);
+    return write_icons(dir) ? 0 : 1;
+  }
   // Every source text is read and every catalogue and track made first: a fault in a text stops
   // the builder before it creates or changes anything.
   if (!load_catalogues(source) || !load_music(source) || !load_scenes(source))
     return 1;
-  std::error_code ignored;
   std::filesystem::create_directory(dir, ignored);
   const int ok = write_catalogues(dir) && write_pictures(dir) && write_music(dir);
   return ok ? 0 : 1;

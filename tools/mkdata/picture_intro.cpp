@@ -1,5 +1,6 @@
-// The three intro pictures: the game's title (LOGO.PCX), the studio's ident
-// (VIDEO.PCX) and the maker's ident (KORVANPC.PCX).
+// The three intro pictures in the order they are shown: the publisher's ident
+// (LOGO.PCX), the studio's "presents" (VIDEO.PCX) and the game's title
+// (KORVANPC.PCX).
 #include <cairo.h>
 
 #include <cmath>
@@ -66,7 +67,7 @@ void film_strip(cairo_t* cr, double y, double amplitude) {
   }
 }
 
-int write_logo(const std::string& dir) {
+int write_title(const std::string& dir) {
   cairo_t* cr = begin_art(640, 480);
   cairo_pattern_t* night =
       linear(0, 0, 0, 420, {{0, sky_ramp}, {0.55, sky_ramp + 3}, {0.85, violet}, {1, pink}});
@@ -90,7 +91,7 @@ int write_logo(const std::string& dir) {
   art_to_interface(cr);
   select_font(1);
   draw_text_centred_shadow("Ein Spiel von Korvan Software, 1995"_dos, 458, 9, brass_ramp + 11, 320);
-  return save_picture(dir, "LOGO.PCX", 640, 480);
+  return save_picture(dir, "KORVANPC.PCX", 640, 480);
 }
 
 // The studio ident: a golden emblem on a sunburst.
@@ -166,8 +167,8 @@ int write_studio_ident(const std::string& dir) {
   return save_picture(dir, "VIDEO.PCX", 640, 480);
 }
 
-// The maker's ident: chrome lettering over a glowing grid.
-int write_maker_ident(const std::string& dir) {
+// The publisher's ident: chrome lettering over a glowing grid.
+int write_publisher_ident(const std::string& dir) {
   cairo_t* cr = begin_art(640, 480);
   cairo_pattern_t* dusk = linear(0, 0, 0, 300, {{0, 9}, {0.6, violet_dark}, {1, violet}});
   paint_with(cr, dusk);
@@ -217,11 +218,11 @@ int write_maker_ident(const std::string& dir) {
   art_to_interface(cr);
   select_font(1);
   draw_text_centred_shadow("Spiele für den PC"_dos, 440, 9, cream, 320);
-  return save_picture(dir, "KORVANPC.PCX", 640, 480);
+  return save_picture(dir, "LOGO.PCX", 640, 480);
 }
 
 } // namespace
 
 int write_intro_pictures(const std::string& dir) {
-  return write_logo(dir) && write_studio_ident(dir) && write_maker_ident(dir);
+  return write_publisher_ident(dir) && write_studio_ident(dir) && write_title(dir);
 }
