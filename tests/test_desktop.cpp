@@ -55,14 +55,29 @@ protected:
         0)
       GTEST_SKIP() << "Xvfb, openbox and xdotool are needed";
     dir = make_temp_dir("desktop");
-    shell("Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>'" + dir +
-          "display' >/dev/null 2>&1 & echo $! > '" + dir + "xvfb.pid'");
-    for (int i = 0; i < 100 && read_host_file(dir + "display").empty(); ++i)
-      pause_ms(50);
-    std::string display = read_host_file(dir + "display");
+    // A display number of its own: tests run side by side, each with its server.
+    std::string display;
+    for (int attempt = 0; attempt < 20 && display.empty(); ++attempt) {
+      const std::string candidate =
+          ":" + std::to_string(200 + (::getpid() * 7 + attempt * 31) % 700);
+      shell("Xvfb " + candidate +
+            " -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 & echo $! > '" + dir +
+            "xvfb.pid'");
+      for (int i = 0; i < 200 && display.empty(); ++i) {
+        // Ours once it answers and its lock names our server (another test's server
+        // may answer on a number ours could not take).
+        if (shell("xdpyinfo -display " + candidate) == 0 &&
+            shell("grep -qw \"$(cat '" + dir + "xvfb.pid')\" /tmp/.X" + candidate.substr(1) +
+                  "-lock") == 0)
+          display = candidate;
+        else if (shell("kill -0 $(cat '" + dir + "xvfb.pid')") != 0)
+          break; // that number was taken: the server ended
+        else
+          pause_ms(50);
+      }
+    }
     ASSERT_FALSE(display.empty()) << "Xvfb did not start";
-    display.erase(display.find_last_not_of('\n') + 1);
-    ::setenv("DISPLAY", (":" + display).c_str(), 1);
+    ::setenv("DISPLAY", display.c_str(), 1);
     shell("openbox >'" + dir + "openbox.log' 2>&1 & echo $! > '" + dir + "wm.pid'");
     // Ready once openbox lists what it supports on the root window (slow on a busy machine).
     bool ready = false;
