@@ -22,7 +22,7 @@ constexpr int socket_colour = wood_ramp + 1; // at frame_erase_probe
 constexpr int panel_colour = steel_ramp + 3; // at panel_colour_probe: white fees read on it
 constexpr int board_colour = steel_ramp + 1; // at board_colour_probe: white names, green fees
 constexpr int card_colour = warm_white;      // the captions' cards: red specialities read on it
-constexpr int message_colour = sky_ramp + 2; // the message box: white and yellow lines
+constexpr int message_colour = sky_ramp + 1; // the message box: white, yellow and red lines
 
 // --- the panel buttons and the arrows, in the picture and as the button set ---
 
@@ -116,7 +116,8 @@ int write_director_card(const std::string& dir) {
   card(cr);
   for (int i = 0; i < 9; ++i)
     bar_track(cr, director_bar_top - agent_info_panel.y1 + director_bar_step * i);
-  box(cr, 3, 127, card_w - 4, 127, wood_ramp + 9);
+  box(cr, 3, speciality_baseline - agent_info_panel.y1 - 11, card_w - 4,
+      speciality_baseline - agent_info_panel.y1 - 11, wood_ramp + 9);
   art_to_interface(cr);
   select_font(1);
   const char* const abilities[9] = {"Spannung"_dos, "Gewalt"_dos,   "Action"_dos,
