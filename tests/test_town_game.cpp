@@ -100,8 +100,9 @@ TEST(Town_game, BorrowContractAndRentFromTheHub) {
       click_at(title_centre, rental_titles.first_baseline + rental_titles.step - 4) +
       click(rental_zones[rental_rent]) + "snapshot rental.png\n" +
       "click 320 240 right\nwait 400\n" + way_back + "dump january.sav\n" +
-      // The clock runs into February; the town shows the status line anew.
-      "click 215 205\nwait 200\n" + to_town + "snapshot february.png\ndump february.sav\n" +
+      // The clock runs into February (the hour is long over, so midnight comes at once and
+      // the next hour 500 ticks later); the town shows the status line anew.
+      "click 168 205\nwait 450\n" + to_town + "snapshot february.png\ndump february.sav\n" +
       way_back;
   ASSERT_EQ(run_game(dir, script), 0) << read_host_file(dir + "stderr");
 
@@ -126,15 +127,17 @@ TEST(Town_game, BorrowContractAndRentFromTheHub) {
   EXPECT_NE(first, second);
   EXPECT_EQ(films_on_loan(), 2);
 
-  int64_t fees = 0; // what the two films cost a day, once the midnight charges them
+  // What the midnight may charge besides: the two films' daily fees and the
+  // day's running costs of the halls (a few hundred DM without shows).
+  int64_t day_costs = 1000;
   for (int row = first_archive_row; row <= first_archive_row + 1; ++row)
-    fees += rental_fee(cell_number(archive_table.at(row, archive_attraction)));
+    day_costs += rental_fee(cell_number(archive_table.at(row, archive_attraction)));
 
   ASSERT_EQ(load_game_file((dir + "february.sav").c_str()), 1);
   EXPECT_EQ(month, 2);
   EXPECT_EQ(loan_months, 35);
   EXPECT_LE(money, 10000000 - instalment);
-  EXPECT_GE(money, 10000000 - instalment - fees);
+  EXPECT_GE(money, 10000000 - instalment - day_costs);
   EXPECT_EQ(archive_table.at(first_archive_row, archive_title), first);
 }
 
