@@ -93,6 +93,26 @@ TEST_F(Agent_screen, ABusyDirectorSaysSoAndNothingIsSigned) {
   EXPECT_EQ(crew(crew_director), "|");
 }
 
+// The filmography of a director: the films FILM.DAT names him for.
+TEST_F(Agent_screen, TheFilmographyShowsTheDirectorsFilms) {
+  char first[2][cell_size] = {}; // FILM.DAT's first title and its director
+  const int handle = open_data_file("FILM.DAT");
+  ASSERT_GE(handle, 0);
+  ASSERT_EQ(read_field(handle, first[0], cell_size) && read_field(handle, first[1], cell_size), 1);
+  close_file(handle);
+  write_host_file(save + "REGIE.DAT", std::string(first[1]) + ",555555553dr,0\r\n");
+  const std::vector<Look> seen = run_screen(
+      in_the_office + choose(category_director) + line(0) + click(agent_zones[agent_filmography]) +
+          "dump films\nclick 320 240\n" + "wait 40\nclick 320 240 right\n",
+      agent_screen);
+  ASSERT_EQ(seen.size(), 1u);
+  const std::string title = std::string("Directing - ") + first[1];
+  EXPECT_TRUE(shows_text_centred(seen[0].page2, title.c_str(), 1, agent_message_centre,
+                                 filmography_title_baseline, 8));
+  EXPECT_TRUE(
+      shows_text(seen[0].page2, first[0], 1, filmography_left, filmography_first_baseline, 1));
+}
+
 // Holding a scroll arrow keeps the list moving, a line about every 10 ticks,
 // until the last ten records show.
 TEST_F(Agent_screen, HoldingAnArrowKeepsScrolling) {

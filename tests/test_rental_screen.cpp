@@ -69,10 +69,12 @@ TEST_F(Rental_screen, AFullArchiveRefusesAndSaysSo) {
   EXPECT_EQ(films_on_loan(), 0);
 }
 
-// A genre button loads its catalogue and counts it; choosing it again keeps
-// the list as it is.
-TEST_F(Rental_screen, AGenreButtonLoadsItsCatalogue) {
-  const Zone& horror = rental_zones[rental_genre_first + 17 - first_genre_button];
+// A genre button loads its catalogue, counts it and plays its music;
+// choosing it again keeps the list as it is. Leaving plays the hub's music.
+TEST_F(Rental_screen, AGenreButtonLoadsItsCatalogueAndPlaysItsMusic) {
+  sound_enabled = 1;
+  const int button = 17; // the horror films
+  const Zone& horror = rental_zones[rental_genre_first + button - first_genre_button];
   const std::vector<Look> seen =
       run_screen(in_the_shop + click(horror) + "dump horror\n" + click(horror) + "dump again\n" +
                      "click 320 240 right\n",
@@ -84,6 +86,9 @@ TEST_F(Rental_screen, AGenreButtonLoadsItsCatalogue) {
   EXPECT_TRUE(
       shows_text_centred(seen[0].page2, count.c_str(), 1, films_centre, counter_baseline, 5));
   EXPECT_EQ(seen[0].page2, seen[1].page2);
+  EXPECT_EQ(seen[0].track, button + 10);
+  EXPECT_EQ(seen[1].track, button + 10);
+  EXPECT_EQ(current_track, 1);
   EXPECT_TRUE(shows_text_centred(seen[1].page2, rental_table.at(11, archive_title), 1, title_centre,
                                  rental_titles.first_baseline + 10 * rental_titles.step, 1));
 }

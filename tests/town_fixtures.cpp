@@ -30,6 +30,7 @@ int record_look(const char* name) {
   look.name = name;
   look.picture = last_picture_loaded();
   look.page2_shown = shown_page == &page2;
+  look.track = current_track;
   look.page1.assign(page1.pixels, page1.pixels + screen_width * screen_height);
   look.page2.assign(page2.pixels, page2.pixels + screen_width * screen_height);
   looks->push_back(std::move(look));

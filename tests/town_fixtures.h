@@ -14,6 +14,7 @@ struct Look {
   std::string name;
   std::string picture; // the last full-screen picture loaded
   bool page2_shown = false;
+  int track = -1; // the music's track
   std::vector<uint8_t> page1, page2;
 };
 
