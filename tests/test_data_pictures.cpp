@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <string>
@@ -17,6 +18,10 @@
 #include "core/new_game_layout.h"
 #include "mkdata.h" // the PCX writer belongs to the data builder
 #include "support.h"
+#include "town/agent_layout.h"
+#include "town/bank_layout.h"
+#include "town/rental_layout.h"
+#include "town/town_map_layout.h"
 
 namespace {
 
@@ -27,11 +32,48 @@ struct Picture_case {
 };
 
 const Picture_case pictures[] = {
-    {"LOGO.PCX", 640, 480, 0, 127},     {"VIDEO.PCX", 640, 480, 0, 127},
-    {"KORVANPC.PCX", 640, 480, 0, 127}, {"NAME01.PCX", 640, 480, 0, 127},
-    {"CENTER01.PCX", 640, 480, 0, 127}, {"ENDE.PCX", 640, 480, 0, 127},
-    {"EASY.PCX", 80, 48, 0, 127},       {"NORMAL.PCX", 80, 48, 0, 127},
+    {"LOGO.PCX", 640, 480, 0, 127},
+    {"VIDEO.PCX", 640, 480, 0, 127},
+    {"KORVANPC.PCX", 640, 480, 0, 127},
+    {"NAME01.PCX", 640, 480, 0, 127},
+    {"CENTER01.PCX", 640, 480, 0, 127},
+    {"ENDE.PCX", 640, 480, 0, 127},
+    {"EASY.PCX", 80, 48, 0, 127},
+    {"NORMAL.PCX", 80, 48, 0, 127},
     {"HEAVY.PCX", 80, 48, 0, 127},
+    // The town: backgrounds, and the pictures each screen draws at its
+    // places, of the sizes those places have.
+    {"TOWN.PCX", 640, 480, 0, 127},
+    {"BANK01.PCX", 640, 480, 0, 127},
+    {"AGENT01.PCX", 640, 480, 0, 127},
+    {"VERLEIH2.PCX", 640, 480, 0, 127},
+    {"AGBUP.PCX", agent_zones[agent_scroll_up].right - agent_zones[agent_scroll_up].left,
+     agent_zones[agent_scroll_up].bottom - agent_zones[agent_scroll_up].top, 0, 127},
+    {"AGBDOWN.PCX", agent_zones[agent_scroll_down].right - agent_zones[agent_scroll_down].left,
+     agent_zones[agent_scroll_down].bottom - agent_zones[agent_scroll_down].top, 0, 127},
+    {"AGBESCH.PCX", 80, 19, 0, 127},
+    {"AGRED.PCX", bar_step - 1, director_bar_step - 4, 0, 127},
+    {"AGBUT1.PCX", agent_zones[agent_filmography].right - agent_zones[agent_filmography].left,
+     agent_panel_strip.y2 - agent_panel_strip.y1 + 1, 0, 127},
+    {"AGBUT2.PCX", agent_zones[agent_negotiate].right - agent_zones[agent_negotiate].left,
+     agent_panel_strip.y2 - agent_panel_strip.y1 + 1, 0, 127},
+    {"AGBUT3.PCX", offer_contract.right - offer_contract.left,
+     offer_contract.bottom - offer_contract.top, 0, 127},
+    {"AGPOPUP1.PCX", agent_info_panel.x2 - agent_info_panel.x1 + 1,
+     agent_info_panel.y2 - agent_info_panel.y1 + 1, 0, 127},
+    {"AGPOPUP2.PCX", agent_info_panel.x2 - agent_info_panel.x1 + 1,
+     agent_info_panel.y2 - agent_info_panel.y1 + 1, 0, 127},
+    {"AGPOPUP3.PCX", agent_message_box.x2 - agent_message_box.x1 + 1,
+     agent_message_box.y2 - agent_message_box.y1 + 1, 0, 127},
+    {"VERPOP1.PCX", 316, 222, 0, 127},
+    {"VERUP.PCX", rental_zones[rental_scroll_up].right - rental_zones[rental_scroll_up].left,
+     rental_zones[rental_scroll_up].bottom - rental_zones[rental_scroll_up].top, 0, 127},
+    {"VERDWN.PCX", rental_zones[rental_scroll_down].right - rental_zones[rental_scroll_down].left,
+     rental_zones[rental_scroll_down].bottom - rental_zones[rental_scroll_down].top, 0, 127},
+    {"VERINFO.PCX", 24, 24, 0, 127},
+    {"VERLEIB.PCX", rental_zones[rental_rent].right - rental_zones[rental_rent].left,
+     rental_zones[rental_rent].bottom - rental_zones[rental_rent].top, 0, 127},
+    {"VERSTAR.PCX", star_step - 4, 24, 0, 127},
 };
 
 const uint8_t interface_colours[10][3] = {{0, 0, 0},    {63, 63, 63}, {47, 47, 47}, {32, 32, 32},
@@ -208,6 +250,32 @@ const Writing_place writing_places[] = {
     {"CENTER01.PCX", film_line(4), 8, 7.0},
     {"ENDE.PCX", {150, 56, 490, 118}, 8, 4.5}, // the verdict
     {"ENDE.PCX", {8, 136, 612, 352}, 1, 7.0},  // the high-score list
+    // The status line of the town map and the agent (white on black).
+    {"TOWN.PCX", status_boxes[0], 1, 10.0},
+    {"TOWN.PCX", status_boxes[3], 1, 10.0},
+    {"AGENT01.PCX", status_boxes[1], 1, 10.0},
+    {"AGENT01.PCX", status_boxes[3], 1, 10.0},
+    // The clerk's white lines and the player's yellow answers.
+    {"BANK01.PCX", clerk_area, 1, 7.0},
+    {"BANK01.PCX", answer_boxes[0], 8, 7.0},
+    {"BANK01.PCX", answer_boxes[1], 8, 7.0},
+    // The agent's list (white, yellow when selected), the fee on the panel,
+    // the names (white) and fees (green) on the contract board.
+    {"AGENT01.PCX", agent_names.area, 1, 10.0},
+    {"AGENT01.PCX", agent_names.area, 8, 10.0},
+    {"AGENT01.PCX",
+     {agent_info_panel.x1, fee_caption_baseline - 10, agent_info_panel.x2, fee_baseline + 1},
+     1,
+     4.5},
+    {"AGENT01.PCX", board_fields[category_actors].area, 1, 7.0},
+    {"AGENT01.PCX", board_fields[category_actors].area, 6, 4.5},
+    {"AGENT01.PCX", board_fields[category_music].area, 6, 4.5},
+    // The rental's card: every line in red.
+    {"VERLEIH2.PCX", card_fields[0], 5, 3.5},
+    {"VERLEIH2.PCX", card_fields[1], 5, 3.5},
+    {"VERLEIH2.PCX", card_fields[2], 5, 3.5},
+    {"VERLEIH2.PCX", card_fields[3], 5, 3.5},
+    {"VERLEIH2.PCX", card_fields[4], 5, 3.5},
 };
 
 TEST_F(DataPictures, PlacesWhereTheGameWritesAreCalm) {
@@ -238,14 +306,26 @@ TEST_F(DataPictures, HubBoxesAreAsBlackAsTheGameFillsThem) {
 // none over 80 % of it), and three of the zone's four sides must cross the
 // control's outline: a contrast of 2:1 or more between neighbouring pixels
 // within 4 pixels of the side, along at least a third of the side.
+//
+// A screen whose set holds pictures it draws elsewhere (a panel that opens
+// over the background) names them with their places instead. Zones whose
+// caption the screen writes itself (a line to answer with) are framed and
+// calm: only the sides are tested there.
+struct Placed_slot {
+  int slot, x, y;
+};
 template <size_t N>
 void expect_controls_under_zones(const char* picture, const Zone (&zones)[N],
-                                 const char* button_bank = nullptr) {
+                                 const char* button_bank = nullptr,
+                                 std::initializer_list<Placed_slot> placed = {},
+                                 uint32_t text_zones = 0) {
   ASSERT_EQ(load_pcx_page(picture), 1);
   if (button_bank != nullptr) {
     ASSERT_EQ(load_button_set(button_bank), 1);
-    for (size_t i = 0; i < N; ++i)
+    for (size_t i = 0; i < N && placed.size() == 0; ++i)
       draw_picture(zones[i].left, zones[i].top, int(i) + 1);
+    for (const Placed_slot& p : placed)
+      draw_picture_opaque(p.x, p.y, p.slot);
     free_pictures();
   }
   const uint8_t* p = draw_page->pixels;
@@ -288,7 +368,8 @@ void expect_controls_under_zones(const char* picture, const Zone (&zones)[N],
                              crossed(x1, x2, z.bottom, -1, false)};
     const int framed = int(std::count_if(sides, sides + 4, [](double s) { return s >= 1.0 / 3; }));
     const bool plain = colours.size() < 3 || most * 5 > (x2 - x1 + 1) * (y2 - y1 + 1) * 4;
-    EXPECT_TRUE(!plain && framed >= 3)
+    const bool text = (text_zones >> i & 1) != 0;
+    EXPECT_TRUE((text || !plain) && framed >= 3)
         << picture << ": no drawn control under zone " << i << " (" << z.left << ", " << z.top
         << ", " << z.right << ", " << z.bottom << "): " << colours.size() << " colours, sides "
         << sides[0] << " " << sides[1] << " " << sides[2] << " " << sides[3];
@@ -301,6 +382,106 @@ TEST_F(DataPictures, EveryHubZoneLiesOnADrawnControl) {
 
 TEST_F(DataPictures, EveryNewGameZoneLiesOnADrawnControl) {
   expect_controls_under_zones("NAME01.PCX", new_game_zones, "NAME.ABK");
+}
+
+TEST_F(DataPictures, EveryTownZoneLiesOnADrawnControl) {
+  expect_controls_under_zones("TOWN.PCX", town_zones);
+}
+
+TEST_F(DataPictures, EveryBankZoneLiesOnADrawnControl) {
+  expect_controls_under_zones("BANK01.PCX", bank_zones, nullptr, {}, 0b11);
+}
+
+TEST_F(DataPictures, EveryAgentZoneLiesOnADrawnControl) {
+  expect_controls_under_zones("AGENT01.PCX", agent_zones);
+}
+
+TEST_F(DataPictures, EveryRentalZoneLiesOnADrawnControl) {
+  expect_controls_under_zones("VERLEIH2.PCX", rental_zones, "VERLEIH.ABK",
+                              {{rental_slot_catalogue, catalogue_x, catalogue_y}});
+}
+
+// The colours a screen takes from its picture are those of the places it
+// fills or frames with them, so that filling them changes nothing visible
+// but the text.
+struct Probed_place {
+  const char* picture;
+  Probe probe;
+  Box place;
+  bool outline_only; // a frame: only the rectangle's edge
+};
+
+const Probed_place probed_places[] = {
+    {"BANK01.PCX", clerk_colour_probe, clerk_area, false},
+    {"BANK01.PCX", answer_colour_probe, answer_boxes[0], false},
+    {"BANK01.PCX", answer_colour_probe, answer_boxes[1], false},
+    {"AGENT01.PCX", panel_colour_probe, agent_info_panel, false},
+    {"AGENT01.PCX", board_colour_probe, board_fields[category_director].area, false},
+    {"AGENT01.PCX", board_colour_probe, board_fields[category_actors].area, false},
+    {"AGENT01.PCX", board_colour_probe, board_fields[category_music].area, false},
+    {"AGENT01.PCX", frame_erase_probe, {7, 81, 54, 128}, true},
+    {"AGENT01.PCX", frame_erase_probe, {7, 426, 54, 473}, true},
+    {"VERLEIH2.PCX", card_colour_probe, card_fields[0], false},
+    {"VERLEIH2.PCX", card_colour_probe, card_fields[2], false},
+    {"VERLEIH2.PCX", card_colour_probe, card_fields[4], false},
+    {"VERLEIH2.PCX", genre_erase_probe, genre_flash(first_genre_button), true},
+    {"VERLEIH2.PCX", genre_erase_probe, genre_flash(17), true},
+};
+
+TEST_F(DataPictures, ProbedColoursAreThoseOfThePlacesTheyFill) {
+  for (const Probed_place& p : probed_places) {
+    const Box& b = p.place;
+    SCOPED_TRACE(std::string(p.picture) + " " + std::to_string(b.x1) + "," + std::to_string(b.y1));
+    ASSERT_EQ(load_pcx_page(p.picture), 1);
+    const int colour = colour_at(p.probe);
+    for (int y = b.y1; y <= b.y2; ++y)
+      for (int x = b.x1; x <= b.x2; ++x)
+        if (!p.outline_only || x == b.x1 || x == b.x2 || y == b.y1 || y == b.y2) {
+          ASSERT_EQ(draw_page->pixels[y * screen_width + x], colour) << x << "," << y;
+        }
+  }
+  // Every frame of the agent's trades and of the rental's genres.
+  ASSERT_EQ(load_pcx_page("AGENT01.PCX"), 1);
+  for (int c = category_director; c < category_count; ++c) {
+    const Zone z = category_zone(c);
+    for (const int x : {z.left, z.right})
+      EXPECT_EQ(draw_page->pixels[(z.top + 20) * screen_width + x], colour_at(frame_erase_probe));
+  }
+  ASSERT_EQ(load_pcx_page("VERLEIH2.PCX"), 1);
+  for (int b = first_genre_button; b < first_genre_button + genre_buttons; ++b) {
+    const Box f = genre_flash(b);
+    EXPECT_EQ(draw_page->pixels[f.y2 * screen_width + f.x2], colour_at(genre_erase_probe)) << b;
+  }
+}
+
+// The agent's panels where the screen writes on them: the speciality in red
+// on the directors' card, the message box's white and yellow lines.
+TEST_F(DataPictures, TheAgentsPanelsAreCalmWhereTheScreenWrites) {
+  const struct {
+    const char* picture;
+    Box place; // in the panel's own coordinates
+    int text_colour;
+    double min_contrast;
+  } places[] = {
+      {"AGPOPUP2.PCX", {100, speciality_baseline - agent_info_panel.y1 - 10, 194, 142}, 5, 3.5},
+      {"AGPOPUP3.PCX", {8, 20, 291, 218}, 1, 7.0},
+      {"AGPOPUP3.PCX", {8, 20, 291, 218}, 8, 7.0},
+  };
+  for (const auto& w : places) {
+    SCOPED_TRACE(w.picture);
+    const int slot = picture_count;
+    ASSERT_EQ(load_picture(w.picture), 1);
+    const Picture_slot& p = picture_table[slot];
+    std::set<int> found;
+    for (int y = w.place.y1; y <= w.place.y2; ++y)
+      for (int x = w.place.x1; x <= w.place.x2; ++x)
+        found.insert(p.data[y * p.width + x]);
+    EXPECT_LE(found.size(), 3u);
+    const uint8_t* palette = p.data + size_t(p.width) * size_t(p.height);
+    for (const int colour : found)
+      EXPECT_GE(contrast(palette, colour, w.text_colour), w.min_contrast) << colour;
+    free_pictures();
+  }
 }
 
 // The check fails for zones over the plain sky, the paving and the curtain.

@@ -7,6 +7,7 @@
 #include "core/hub_layout.h"
 #include "gfx/gfx.h"
 #include "platform/platform.h"
+#include "town/town.h"
 
 namespace {
 
@@ -123,10 +124,24 @@ void next_hour() {
   hour_events();
 }
 
+// The town map, then the hub's picture and its changing parts anew.
+void visit_town() {
+  town_map();
+  select_page(1);
+  show_pcx("CENTER01.PCX");
+  draw_status_bar();
+  draw_hour();
+  draw_date();
+  draw_speed_marker();
+  draw_film_wall();
+  poll_input(0);
+}
+
 // A left click on the hub picture, by the zone it falls in.
 void hub_click(int x, int y) {
   switch (zone_at(hub_zones, x, y)) {
   case hub_speed: set_speed(x); break;
+  case hub_town: visit_town(); break;
   default: break;
   }
 }
@@ -182,6 +197,8 @@ void hub_loop() {
     take_click_position();
     if (current_mouse_buttons() == 1)
       hub_click(click_x, click_y);
+    if (current_mouse_buttons() == 2) // the right button opens the town map anywhere
+      visit_town();
   }
 }
 

@@ -172,6 +172,10 @@ void clear_page(int colour) {
   touched(0, 0, screen_width, screen_height);
 }
 
+int colour_at(const Probe& p) {
+  return draw_page->pixels[p.y * screen_width + p.x];
+}
+
 void draw_picture(int x, int y, int slot) {
   draw_slot(x, y, slot, 1);
 }

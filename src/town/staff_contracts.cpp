@@ -7,11 +7,7 @@
 #include "gfx/gfx.h"
 #include "town/town.h"
 
-namespace {
-
-// The n-th character of a text (counted from 1) as a digit; 0 for another
-// character or beyond the end.
-int digit_at(const char* text, int n) {
+int attribute_digit(const char* text, int n) {
   for (int i = 0; i < n - 1; ++i)
     if (text[i] == 0)
       return 0;
@@ -19,10 +15,12 @@ int digit_at(const char* text, int n) {
   return c >= '0' && c <= '9' ? c - '0' : 0;
 }
 
+namespace {
+
 int digit_sum(const char* text, int first, int last) {
   int sum = 0;
   for (int n = first; n <= last; ++n)
-    sum += digit_at(text, n);
+    sum += attribute_digit(text, n);
   return sum;
 }
 
@@ -51,15 +49,31 @@ void sign(int crew_row, const char* name, const char* fee) {
 
 } // namespace
 
+Crew_rows crew_rows(int category) {
+  switch (category) {
+  case category_director: return {crew_director, crew_director};
+  case category_producer: return {crew_producer, crew_producer};
+  case category_actors: return {crew_lead, crew_last_lead};
+  case category_extras:
+  case category_stunts:
+  case category_camera:
+  case category_music: {
+    const int row = category + crew_extras - category_extras;
+    return {row, row};
+  }
+  default: return {0, 0};
+  }
+}
+
 int agent_look_only() {
   return studio_table.at(studio_days_left)[0] != 0 ? 1 : 0;
 }
 
 int32_t negotiated_fee(int category, const char* attributes) {
   switch (category) {
-  case category_director: return digit_sum(attributes, 1, 8) * digit_at(attributes, 9) * 400;
-  case category_producer: return digit_sum(attributes, 1, 8) * digit_at(attributes, 9) * 160;
-  case category_actors: return digit_sum(attributes, 2, 5) * digit_at(attributes, 6) * 600;
+  case category_director: return digit_sum(attributes, 1, 8) * attribute_digit(attributes, 9) * 400;
+  case category_producer: return digit_sum(attributes, 1, 8) * attribute_digit(attributes, 9) * 160;
+  case category_actors: return digit_sum(attributes, 2, 5) * attribute_digit(attributes, 6) * 600;
   default: return 0;
   }
 }
@@ -139,7 +153,7 @@ int direct_contract(int category, int list_row) {
   const int64_t days = category == category_music ? 1 : 50; // the music fee is a total
   if (!affordable(cell_number(fee) * days))
     return 0;
-  const int row = category + crew_extras - category_extras;
+  const int row = crew_rows(category).first;
   sign(row, list_buffer.at(list_row, staff_name), fee);
   return row;
 }
@@ -166,9 +180,7 @@ const char* contract_notice(int category, int list_row) {
 int dismiss_staff(int category) {
   if (agent_look_only() || category <= category_none || category >= category_count)
     return 0;
-  int row = category == category_director   ? crew_director
-            : category == category_producer ? crew_producer
-                                            : category + crew_extras - category_extras;
+  int row = crew_rows(category).first;
   if (category == category_actors) { // the row before the first free one
     const int free_row = free_lead_row();
     row = free_row == 0 ? crew_last_lead : free_row > crew_lead ? free_row - 1 : crew_lead;

@@ -90,8 +90,17 @@ int read_filmography(int category, const char* name, char (*titles)[cell_size], 
 
 // --- agent: contracts ---
 
+// The crew_table rows a category's contracts take (actors 3..7; 0..0
+// outside 1..7).
+struct Crew_rows {
+  int first, last;
+};
+Crew_rows crew_rows(int category);
 // While a production is being shot, the agent's office can only be looked at.
 int agent_look_only();
+// The n-th character of an attribute text (counted from 1) as an ability
+// 0..9; 0 for another character or beyond the end.
+int attribute_digit(const char* text, int n);
 // The daily fee a director, producer or actor asks, from the attribute text.
 int32_t negotiated_fee(int category, const char* attributes);
 // A cost the studio can bear: strictly less than money - planned_costs.
@@ -150,3 +159,11 @@ int32_t update_rental_value(int row);
 // Copies the film into the first free archive row; returns it, 0 when the
 // archive is full or the row holds no film.
 int rent_film(int row);
+
+// --- the screens: each draws on page 2 and returns when the player leaves ---
+
+// From the hub: the buildings of the town and the way back.
+void town_map();
+void bank_screen();
+void agent_screen();
+void rental_screen();

@@ -173,6 +173,28 @@ void bulbs(cairo_t* cr, double x0, double y0, double x1, double y1, double spaci
 // Stars scattered over the rectangle, brighter ones rarer.
 void stars(cairo_t* cr, double x, double y, double w, double h, int count, int seed);
 
+// Parts several screens share. The status line of the hub, the town map and
+// the agent: wood with the four black boxes of core/hub_layout.h, and after
+// the reduction their captions.
+void status_header(cairo_t* cr);
+void status_captions();
+// A push button w x h at x, y on a black rim: a face of the ramp with a
+// bevel and a sheen, or pressed in.
+void button_face(cairo_t* cr, double x, double y, double w, double h, int ramp, bool pressed);
+// A brass button with an arrow pointing up or down; the scroll buttons of
+// the agent and the rental are arrow_w x arrow_h, their pressed looks
+// pictures of their own.
+void arrow_button(cairo_t* cr, double x, double y, double w, double h, bool up, bool pressed);
+constexpr int arrow_w = 22, arrow_h = 24;
+int write_pressed_arrow(const std::string& dir, const char* name, bool up);
+// A person seen from the chest up, the head of radius s centred on x, y: a
+// suit of a ramp, a tie and hair of entries, and what the face wears.
+struct Bust {
+  int suit, tie, hair;
+  bool bald = false, glasses = false, moustache = false, cigar = false;
+};
+void bust(cairo_t* cr, double x, double y, double s, const Bust& b);
+
 // The pictures of each screen.
 int write_intro_pictures(const std::string& dir);    // LOGO, VIDEO, KORVANPC
 int write_new_game_pictures(const std::string& dir); // NAME01 and its three buttons
@@ -180,4 +202,8 @@ int write_hub_picture(const std::string& dir);       // CENTER01
 int write_end_picture(const std::string& dir);       // ENDE
 int write_posters(const std::string& dir);           // the film posters of referenced_pictures()
 int write_scenes(const std::string& dir); // locations, sets, costumes and hall pictures of scenes/
-bool painted_scene(const std::string& name); // a picture scenes/ describes (posters among them)
+bool painted_scene(const std::string& name);    // a picture scenes/ describes (posters among them)
+int write_town_picture(const std::string& dir); // TOWN
+int write_bank_picture(const std::string& dir); // BANK01
+int write_agent_pictures(const std::string& dir);  // AGENT01, the AGENT.ABK set, AGPOPUP1..3
+int write_rental_pictures(const std::string& dir); // VERLEIH2 and the VERLEIH.ABK set

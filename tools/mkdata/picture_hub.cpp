@@ -41,23 +41,6 @@ void sky(cairo_t* cr) {
   stars(cr, 0, 50, 180, 70, 30, 7);
 }
 
-void header(cairo_t* cr) {
-  wood_panel(cr, 0, 0, 640, 50, 11);
-  cairo_pattern_t* shade = linear(0, 0, 0, 50, {{0, 0, 0.15}, {1, 0, 0.45}});
-  fill_rect_with(cr, 0, 0, 640, 50, shade);
-  box(cr, 0, 47, 639, 47, brass_ramp + 11);
-  box(cr, 0, 48, 639, 49, brass_ramp + 5);
-  box(cr, 0, 50, 639, 51, 9);
-  // The four status boxes, sunk into brass frames.
-  for (const Box& b : status_boxes) {
-    const double x1 = b.x1 - 3, x2 = b.x2 + 3, y1 = b.y1 - 3, y2 = b.y2 + 3;
-    box(cr, x1, y1, x2, y2, brass_ramp + 4);
-    bevel(cr, x1, y1, x2 - x1 + 1, y2 - y1 + 1, 1, brass_ramp + 11, brass_ramp + 1);
-    box(cr, b.x1 - 1, b.y1 - 1, b.x2 + 1, b.y2 + 1, 9);
-    box(cr, b.x1, b.y1, b.x2, b.y2, 9);
-  }
-}
-
 // The history book over its zone: a leather-bound volume with its name on a label.
 void history_book(cairo_t* cr) {
   const Inside b = inside(hub_history);
@@ -505,7 +488,7 @@ int write_hub_picture(const std::string& dir) {
   person(cr, 222, 430, red_ramp + 2, brass_ramp + 8, 0.95);
   ticket_booth(cr);
   exit_sign(cr);
-  header(cr);
+  status_header(cr);
   history_book(cr);
   cairo_pattern_t* gold =
       linear(0, 17, 0, 31, {{0, brass_ramp + 13}, {0.5, brass_ramp + 8}, {1, brass_ramp + 11}});
@@ -543,13 +526,7 @@ int write_hub_picture(const std::string& dir) {
   select_font(2);
   const Inside town = inside(hub_town);
   draw_text_centred("ZUR STADT"_dos, town.top + 10, warm_white, town.centre);
-  select_font(1);
-  const char* const captions[status_field_count] = {"PUNKTE"_dos, "KONTOSTAND"_dos,
-                                                    "KREDITRATEN"_dos, "PLANKOSTEN"_dos};
-  for (int k = 0; k < status_field_count; ++k) {
-    const Box& b = status_boxes[k];
-    draw_text_centred_shadow(captions[k], b.y1 - 7, 9, brass_ramp + 12, (b.x1 + b.x2 + 1) / 2);
-  }
+  status_captions();
   select_font(0);
   for (const Hub_zone hall : {hub_hall_left, hub_hall_right}) {
     const Inside e = inside(hall);
