@@ -170,9 +170,26 @@ void bulbs(cairo_t* cr, double x0, double y0, double x1, double y1, double spaci
 // Stars scattered over the rectangle, brighter ones rarer.
 void stars(cairo_t* cr, double x, double y, double w, double h, int count, int seed);
 
+// Controls shared by the screens' pictures (picture_controls.cpp). A push
+// button over the pixels x..x+w-1, y..y+h-1: a face in the ramp first..first+
+// steps-1 with a dark outline, raised (light top and left) or pressed (dark top
+// and left, the face a step darker).
+void push_button(cairo_t* cr, int x, int y, int w, int h, int first, int steps, bool pressed);
+// A cell sunk into its surroundings: the pixels x1..x2, y1..y2 in one entry,
+// framed outside by a dark line above and left and a light one below and right.
+void sunken_cell(cairo_t* cr, int x1, int y1, int x2, int y2, int entry);
+// Symbols on buttons, centred on cx, cy, size pixels across, with a dark outline.
+enum Button_symbol { symbol_up, symbol_down, symbol_plus, symbol_minus, symbol_cross, symbol_tick };
+void button_symbol(cairo_t* cr, Button_symbol symbol, double cx, double cy, double size, int entry);
+
 // The pictures of each screen.
-int write_intro_pictures(const std::string& dir);    // LOGO, VIDEO, KORVANPC
-int write_new_game_pictures(const std::string& dir); // NAME01 and its three buttons
-int write_hub_picture(const std::string& dir);       // CENTER01
-int write_end_picture(const std::string& dir);       // ENDE
-int write_posters(const std::string& dir);           // the film posters of referenced_pictures()
+int write_intro_pictures(const std::string& dir);      // LOGO, VIDEO, KORVANPC
+int write_new_game_pictures(const std::string& dir);   // NAME01 and its three buttons
+int write_hub_picture(const std::string& dir);         // CENTER01
+int write_end_picture(const std::string& dir);         // ENDE
+int write_hall_view_picture(const std::string& dir);   // SAAL01
+int write_desk_pictures(const std::string& dir);       // the set KASSE.ABK
+int write_statistics_pictures(const std::string& dir); // TAG_STAT, FLM_STAT
+int write_charts_picture(const std::string& dir);      // CHARTS
+int write_archive_pictures(const std::string& dir);    // ARCHIV01 and the set ARCHIV.ABK
+int write_posters(const std::string& dir);             // the film posters of referenced_pictures()
