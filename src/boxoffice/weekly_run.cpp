@@ -4,8 +4,8 @@
 #include "boxoffice/boxoffice.h"
 #include "core/core.h"
 #include "gfx/gfx.h"
-#include "platform/platform.h"
 #include "office/office.h"
+#include "platform/platform.h"
 
 namespace {
 

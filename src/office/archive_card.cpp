@@ -1,7 +1,7 @@
 // The archive's information card: the length of the list.
 
-#include "state/state.h"
 #include "office/office.h"
+#include "state/state.h"
 
 int archive_count() {
   int n = 0;

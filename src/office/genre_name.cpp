@@ -1,7 +1,7 @@
 // The names of the rented films' two-letter genre codes.
-#include "state/state.h"
 #include "gfx/gfx.h"
 #include "office/office.h"
+#include "state/state.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Programming the halls from the archive: a film in, a film out, the weeks of a run.
-#include "state/state.h"
 #include "gfx/gfx.h"
 #include "office/office.h"
+#include "state/state.h"
 
 namespace {
 
