@@ -113,3 +113,22 @@ std::string click_in(const Zone& z) {
   return "click " + std::to_string((z.left + z.right) / 2) + " " +
          std::to_string((z.top + z.bottom) / 2) + "\n";
 }
+
+std::vector<uint8_t> text_drawn(int font, const std::function<void()>& draw) {
+  return drawn_alone([font, &draw] {
+    select_font(font);
+    draw();
+  });
+}
+
+void expect_picture_at(const std::vector<uint8_t>& page, const char* file, int x, int y) {
+  const int slot = picture_count;
+  ASSERT_EQ(load_picture(file), 1) << file;
+  const Picture_slot& p = picture_table[slot];
+  int differs = 0;
+  for (int row = 0; row < p.height; ++row)
+    for (int col = 0; col < p.width && x + col < 640; ++col)
+      differs += page[size_t((y + row) * 640 + x + col)] != p.data[row * p.width + col];
+  EXPECT_EQ(differs, 0) << file;
+  free_picture(slot);
+}

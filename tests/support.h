@@ -42,6 +42,11 @@ std::string click_in(const Zone& z);
 // What a drawing by the game's own procedures leaves on a page of colour 255:
 // the pixels a screen must show for the same texts.
 std::vector<uint8_t> drawn_alone(const std::function<void()>& draw);
+// The same with the font selected first.
+std::vector<uint8_t> text_drawn(int font, const std::function<void()>& draw);
+// Fails unless the page shows the picture file's pixels with its top-left corner at x, y
+// (the columns beyond the page's right edge left out).
+void expect_picture_at(const std::vector<uint8_t>& page, const char* file, int x, int y);
 // Fails for every pixel that the expected drawing has in `colour` and the shown
 // page does not; returns how many such pixels there are.
 int expect_ink(const uint8_t* shown, const std::vector<uint8_t>& expected, int colour);

@@ -89,25 +89,6 @@ std::string programme_at_the_desk() {
   return s + "click 600 100 right\nwait 50\n";
 }
 
-void expect_picture_at(const std::vector<uint8_t>& page, const char* file, int x) {
-  const int slot = picture_count;
-  ASSERT_EQ(load_picture(file), 1) << file;
-  const Picture_slot& p = picture_table[slot];
-  int differs = 0;
-  for (int y = 0; y < p.height; ++y)
-    for (int col = 0; col < p.width && x + col < 640; ++col)
-      differs += page[size_t((cinema_screen.y1 + y) * 640 + x + col)] != p.data[y * p.width + col];
-  EXPECT_EQ(differs, 0) << file;
-  free_picture(slot);
-}
-
-std::vector<uint8_t> text_drawn(int font, const std::function<void()>& draw) {
-  return drawn_alone([font, &draw] {
-    select_font(font);
-    draw();
-  });
-}
-
 using Box_office_game = Machine_test;
 
 TEST_F(Box_office_game, ProgrammedHallsFillAndTheMidnightBooksThem) {
@@ -166,7 +147,7 @@ TEST_F(Box_office_game, ProgrammedHallsFillAndTheMidnightBooksThem) {
                 saved_number(eleven, cinema_table, 2, cinema_visitors));
 
   // The hall view: each film's picture and its genre's music, then the hub's.
-  expect_picture_at(run.page2_at_dump[2], "PKO1A.PCX", rented_picture_x);
+  expect_picture_at(run.page2_at_dump[2], "PKO1A.PCX", rented_picture_x, cinema_screen.y1);
   EXPECT_EQ(run.track_at_dump[2], 14); // Komödie
   const std::string report = "Besucher : " + std::to_string(seen_in_hall_1);
   EXPECT_GT(expect_ink(run.page2_at_dump[2].data(),
@@ -177,9 +158,9 @@ TEST_F(Box_office_game, ProgrammedHallsFillAndTheMidnightBooksThem) {
                                   }),
                        8),
             60);
-  expect_picture_at(run.page2_at_dump[3], "PHORA.PCX", set_picture_x);
+  expect_picture_at(run.page2_at_dump[3], "PHORA.PCX", set_picture_x, cinema_screen.y1);
   EXPECT_EQ(run.track_at_dump[3], 27); // Horror
-  expect_picture_at(run.page2_at_dump[4], "PACTA.PCX", rented_picture_x);
+  expect_picture_at(run.page2_at_dump[4], "PACTA.PCX", rented_picture_x, cinema_screen.y1);
   EXPECT_EQ(run.track_at_dump[4], 15); // Action
   EXPECT_EQ(run.track_at_dump[5], 1);
 

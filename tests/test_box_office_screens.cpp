@@ -38,13 +38,6 @@ double shown_share(const std::vector<uint8_t>& page, const std::vector<uint8_t>&
   return inked == 0 ? 1.0 : double(shown) / inked;
 }
 
-std::vector<uint8_t> text_drawn(int font, const std::function<void()>& draw) {
-  return drawn_alone([font, &draw] {
-    select_font(font);
-    draw();
-  });
-}
-
 // --- the desk ---
 
 class Desk_screen : public Machine_test {
@@ -154,19 +147,6 @@ protected:
   }
 };
 
-// The pixels of the cinema screen on a page, and a picture file drawn at x.
-void expect_picture_on_screen(const std::vector<uint8_t>& page, const char* file, int x) {
-  const int slot = picture_count;
-  ASSERT_EQ(load_picture(file), 1) << file;
-  const Picture_slot& p = picture_table[slot];
-  int differs = 0;
-  for (int y = 0; y < p.height; ++y)
-    for (int col = 0; col < p.width && x + col < 640; ++col)
-      differs += page[size_t((cinema_screen.y1 + y) * 640 + x + col)] != p.data[y * p.width + col];
-  EXPECT_EQ(differs, 0) << file;
-  free_picture(slot);
-}
-
 TEST_F(Hall_view_screen, EachFilmWithItsPictureMusicAndVisitors) {
   hour = 20;
   set_hall(1, "Zum Brüllen"_dos, 50, 31, 10);
@@ -184,9 +164,9 @@ TEST_F(Hall_view_screen, EachFilmWithItsPictureMusicAndVisitors) {
       "click 320 240\nwait 300\ndump 4\nclick 320 240 right\nwait 30\n",
       [] { hall_view(); });
   ASSERT_EQ(run.dumps.size(), 3u);
-  expect_picture_on_screen(run.page2_at_dump[0], "PKO1A.PCX", rented_picture_x);
+  expect_picture_at(run.page2_at_dump[0], "PKO1A.PCX", rented_picture_x, cinema_screen.y1);
   EXPECT_EQ(run.track_at_dump[0], 14); // Komödie
-  expect_picture_on_screen(run.page2_at_dump[1], "PHORA.PCX", set_picture_x);
+  expect_picture_at(run.page2_at_dump[1], "PHORA.PCX", set_picture_x, cinema_screen.y1);
   EXPECT_EQ(run.track_at_dump[1], 27); // Horror
   EXPECT_EQ(run.track_at_dump[2], 25); // Western, no picture of its own
   const auto captions = [](const char* hall, const char* title, const char* report) {
