@@ -103,7 +103,7 @@ int write_daily_statistics(const std::string& dir) {
     const int y = day_hall_baseline(h);
     hall_name(h, y + day_title_offset);
     row_name("Besucher", y);
-    row_name("Kasse", y + day_takings_offset);
+    row_name("Einnahmen", y + day_takings_offset);
   }
   row_name("Einnahmen", day_takings_baseline);
   row_name("Kosten", day_costs_baseline);
