@@ -28,7 +28,8 @@ void draw_show(int hall, int row) {
                             show_price_baseline + show_row_step * row, 0, 1, c.centre);
 }
 
-// A price button: pressed, the change drawn, held, released.
+// A price button: pressed, the change drawn, held, released. Row -1 is the
+// standard price, whose change every show of the hall follows.
 void press_price_button(const Zone& z, int pressed, int released, int hall, int row,
                         int field_colour) {
   draw_picture(z.left, z.top, pressed);
