@@ -16,7 +16,9 @@ int capture_dump(const char* name) {
     return 1;
   }
   current_run->dumps.push_back(current_fields());
+  current_run->page1_at_dump.emplace_back(page1.pixels, page1.pixels + 640 * 480);
   current_run->page2_at_dump.emplace_back(page2.pixels, page2.pixels + 640 * 480);
+  current_run->track_at_dump.push_back(current_track);
   return 1;
 }
 

@@ -13,7 +13,9 @@ using Fields = std::vector<std::string>;
 
 struct Script_run {
   std::vector<Fields> dumps;
+  std::vector<std::vector<uint8_t>> page1_at_dump; // page 1's pixels at each dump
   std::vector<std::vector<uint8_t>> page2_at_dump; // page 2's pixels at each dump
+  std::vector<int> track_at_dump;                  // the music track at each dump
 };
 
 // Prepares a headless machine driven by the script text, runs body, and

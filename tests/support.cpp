@@ -77,3 +77,58 @@ int run_game(const std::string& dir, const std::string& script, const std::strin
   const int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
+
+std::vector<uint8_t> drawn_alone(const std::function<void()>& draw) {
+  std::vector<uint8_t> pixels(640 * 480, 255);
+  uint8_t palette[768] = {};
+  Page scratch{};
+  scratch.pixels = pixels.data();
+  scratch.palette = palette;
+  Page* const saved_draw = draw_page;
+  Page* const saved_shown = shown_page;
+  const Font* const saved_font = draw_page != nullptr ? draw_page->font : nullptr;
+  draw_page = &scratch;
+  shown_page = nullptr;
+  draw();
+  draw_page = saved_draw;
+  shown_page = saved_shown;
+  if (draw_page != nullptr)
+    draw_page->font = saved_font;
+  return pixels;
+}
+
+int expect_ink(const uint8_t* shown, const std::vector<uint8_t>& expected, int colour) {
+  int inked = 0, missing = 0;
+  for (size_t i = 0; i < expected.size(); ++i) {
+    if (expected[i] != colour)
+      continue;
+    ++inked;
+    if (shown[i] != colour && ++missing <= 3)
+      ADD_FAILURE() << "colour " << colour << " missing at " << i % 640 << "," << i / 640;
+  }
+  return inked;
+}
+
+std::string click_in(const Zone& z) {
+  return "click " + std::to_string((z.left + z.right) / 2) + " " +
+         std::to_string((z.top + z.bottom) / 2) + "\n";
+}
+
+std::vector<uint8_t> text_drawn(int font, const std::function<void()>& draw) {
+  return drawn_alone([font, &draw] {
+    select_font(font);
+    draw();
+  });
+}
+
+void expect_picture_at(const std::vector<uint8_t>& page, const char* file, int x, int y) {
+  const int slot = picture_count;
+  ASSERT_EQ(load_picture(file), 1) << file;
+  const Picture_slot& p = picture_table[slot];
+  int differs = 0;
+  for (int row = 0; row < p.height; ++row)
+    for (int col = 0; col < p.width && x + col < 640; ++col)
+      differs += page[size_t((y + row) * 640 + x + col)] != p.data[row * p.width + col];
+  EXPECT_EQ(differs, 0) << file;
+  free_picture(slot);
+}

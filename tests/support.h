@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "core/core.h"
 #include "gfx/gfx.h"
@@ -32,6 +35,21 @@ std::string read_host_file(const std::string& path);
 // goes to dir/stdout and dir/stderr.
 int run_game(const std::string& dir, const std::string& script, const std::string& input = "",
              const std::string& extra_options = "--sound none");
+
+// A script's click in the middle of a zone.
+std::string click_in(const Zone& z);
+
+// What a drawing by the game's own procedures leaves on a page of colour 255:
+// the pixels a screen must show for the same texts.
+std::vector<uint8_t> drawn_alone(const std::function<void()>& draw);
+// The same with the font selected first.
+std::vector<uint8_t> text_drawn(int font, const std::function<void()>& draw);
+// Fails unless the page shows the picture file's pixels with its top-left corner at x, y
+// (the columns beyond the page's right edge left out).
+void expect_picture_at(const std::vector<uint8_t>& page, const char* file, int x, int y);
+// Fails for every pixel that the expected drawing has in `colour` and the shown
+// page does not; returns how many such pixels there are.
+int expect_ink(const uint8_t* shown, const std::vector<uint8_t>& expected, int colour);
 
 class Machine_test : public ::testing::Test {
 protected:

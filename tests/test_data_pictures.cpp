@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <set>
@@ -14,9 +15,14 @@
 
 #include <gtest/gtest-spi.h>
 
+#include "boxoffice/charts_layout.h"
+#include "boxoffice/desk_layout.h"
+#include "boxoffice/hall_view_layout.h"
+#include "boxoffice/statistics_layout.h"
 #include "core/hub_layout.h"
 #include "core/new_game_layout.h"
 #include "mkdata.h" // the PCX writer belongs to the data builder
+#include "office/archive_layout.h"
 #include "support.h"
 #include "town/agent_layout.h"
 #include "town/bank_layout.h"
@@ -74,6 +80,30 @@ const Picture_case pictures[] = {
     {"VERLEIB.PCX", rental_zones[rental_rent].right - rental_zones[rental_rent].left,
      rental_zones[rental_rent].bottom - rental_zones[rental_rent].top, 0, 127},
     {"VERSTAR.PCX", star_step - 4, 24, 0, 127},
+    // the box office's screens and the archive
+    {"SAAL01.PCX", 640, 480, 0, 127},
+    {"TAG_STAT.PCX", 640, 480, 0, 127},
+    {"FLM_STAT.PCX", 640, 480, 0, 127},
+    {"CHARTS.PCX", 640, 480, 0, 127},
+    {"ARCHIV01.PCX", 640, 480, 0, 127},
+    {"CENTER2C.PCX", 640, panel_height, 0, 127},
+    {"BUTTON1R.PCX", switch_width, switch_height, 0, 127},
+    {"BUTTON1P.PCX", switch_width, switch_height, 0, 127},
+    {"PLUS.PCX", price_button_size, price_button_size, 0, 127},
+    {"MINUS.PCX", price_button_size, price_button_size, 0, 127},
+    {"PLUSR.PCX", price_button_size, price_button_size, 0, 127},
+    {"MINUSR.PCX", price_button_size, price_button_size, 0, 127},
+    {"ARCBUTUP.PCX", 22, 24, 0, 127},
+    {"ARCBUTDN.PCX", 22, 24, 0, 127},
+    {"ARCBUTIN.PCX", 62, 24, 0, 127},
+    {"ARCBUTPL.PCX", 62, 24, 0, 127},
+    {"ARCBUTX.PCX", hall_button_width, hall_button_height, 0, 127},
+    {"ARCBUTOK.PCX", hall_button_width, hall_button_height, 0, 127},
+    {"ARCPLUS.PCX", week_button_size, week_button_size, 0, 127},
+    {"ARCMINUS.PCX", week_button_size, week_button_size, 0, 127},
+    {"ARCSTAR.PCX", star_size, star_size, 0, 127},
+    {"APOPUP1.PCX", card_width, card_height, 0, 127},
+    {"APOPUP2.PCX", card_width, card_height, 0, 127},
 };
 
 const uint8_t interface_colours[10][3] = {{0, 0, 0},    {63, 63, 63}, {47, 47, 47}, {32, 32, 32},
@@ -278,16 +308,128 @@ const Writing_place writing_places[] = {
     {"VERLEIH2.PCX", card_fields[4], 5, 3.5},
 };
 
+// The place on the draw page: at most three colours, each standing apart from
+// the text colour.
+void expect_calm(const Box& b, int text_colour, double min_contrast) {
+  SCOPED_TRACE(std::to_string(b.x1) + "," + std::to_string(b.y1) + " - " + std::to_string(b.x2) +
+               "," + std::to_string(b.y2));
+  const std::set<int> found = colours_in(draw_page->pixels, b.x1, b.y1, b.x2, b.y2);
+  EXPECT_LE(found.size(), 3u);
+  for (const int colour : found)
+    EXPECT_GE(contrast(draw_page->palette, colour, text_colour), min_contrast) << colour;
+}
+
 TEST_F(DataPictures, PlacesWhereTheGameWritesAreCalm) {
   for (const Writing_place& w : writing_places) {
-    const Box& b = w.place;
-    SCOPED_TRACE(std::string(w.picture) + " " + std::to_string(b.x1) + "," + std::to_string(b.y1));
+    SCOPED_TRACE(w.picture);
     ASSERT_EQ(load_pcx_page(w.picture), 1);
-    const std::set<int> found = colours_in(draw_page->pixels, b.x1, b.y1, b.x2, b.y2);
-    EXPECT_LE(found.size(), 3u);
-    for (const int colour : found)
-      EXPECT_GE(contrast(draw_page->palette, colour, w.text_colour), w.min_contrast) << colour;
+    expect_calm(w.place, w.text_colour, w.min_contrast);
   }
+}
+
+// The box office's screens write white numbers and yellow titles into the cells
+// of their tables, and the hall view its captions on the valance.
+std::vector<Writing_place> box_office_places() {
+  std::vector<Writing_place> places = {
+      {"SAAL01.PCX", {120, caption_strip.y1 + 8, 519, caption_strip.y2}, 8, 7.0},
+      {"ARCHIV01.PCX", list_box, 8, 7.0},
+  };
+  for (int h = 1; h <= 5; ++h) {
+    places.push_back({"TAG_STAT.PCX", day_title_box(h), 8, 7.0});
+    for (const int right : day_slot_right) {
+      const int y = day_hall_baseline(h);
+      places.push_back({"TAG_STAT.PCX", number_cell(right, y, day_cell_chars), 1, 7.0});
+      places.push_back(
+          {"TAG_STAT.PCX", number_cell(right, y + day_takings_offset, day_cell_chars), 1, 7.0});
+    }
+    places.push_back({"FLM_STAT.PCX", film_title_box(h), 8, 7.0});
+    for (int c = 0; c < film_column_count; ++c)
+      places.push_back(
+          {"FLM_STAT.PCX",
+           number_cell(film_column_right[c], film_number_baselines[h - 1], film_column_chars[c]),
+           c == film_profit_col ? 5 : 1, c == film_profit_col ? 4.5 : 7.0});
+  }
+  for (const int right : day_slot_right)
+    for (const int y : {day_takings_baseline, day_costs_baseline, day_result_baseline})
+      places.push_back({"TAG_STAT.PCX", number_cell(right, y, day_cell_chars), 1, 7.0});
+  for (int place = 1; place <= chart_places; ++place) {
+    places.push_back(
+        {"CHARTS.PCX", chart_line(place, chart_place_x - 1, chart_place_x + 25), 1, 7.0});
+    places.push_back({"CHARTS.PCX", chart_line(place, chart_title_x - 1, 380), 8, 7.0});
+    places.push_back(
+        {"CHARTS.PCX", chart_line(place, chart_week_right - 75, chart_week_right), 1, 7.0});
+    places.push_back(
+        {"CHARTS.PCX", chart_line(place, chart_total_right - 90, chart_total_right), 1, 7.0});
+  }
+  return places;
+}
+
+TEST_F(DataPictures, PlacesWhereTheBoxOfficeWritesAreCalm) {
+  for (const Writing_place& w : box_office_places()) {
+    SCOPED_TRACE(w.picture);
+    ASSERT_EQ(load_pcx_page(w.picture), 1);
+    expect_calm(w.place, w.text_colour, w.min_contrast);
+  }
+}
+
+// The desk over the hub: the standard price's fields are one colour, the one
+// the desk takes at its probe, and its black digits read on it; the shows'
+// prices (white, black outline) read on both switches.
+TEST_F(DataPictures, DeskPanelGivesFieldsAndSwitchesToWriteOn) {
+  ASSERT_EQ(load_pcx_page("CENTER01.PCX"), 1);
+  ASSERT_EQ(load_button_set("KASSE.ABK"), 1);
+  draw_picture(0, panel_top, desk_panel);
+  const int field = draw_page->pixels[desk_field_probe.y * screen_width + desk_field_probe.x];
+  for (const Desk_column& c : desk_columns) {
+    SCOPED_TRACE(c.centre);
+    EXPECT_EQ(colours_in(draw_page->pixels, c.field_x, standard_field_top,
+                         c.field_x + standard_field_width - 1, standard_field_bottom),
+              std::set<int>{field});
+    for (int row = 0; row < show_rows; ++row) {
+      draw_picture_opaque(c.switch_x, show_switch_y + show_row_step * row,
+                          row % 2 ? desk_switch_on : desk_switch_off);
+      const int y = show_price_baseline + show_row_step * row;
+      expect_calm({c.centre - 12, y - 9, c.centre + 12, y + 1}, 1, 7.0);
+    }
+  }
+  EXPECT_GE(contrast(draw_page->palette, field, 0), 7.0);
+  free_pictures();
+}
+
+// The archive's cards laid on the archive: red writing on plain paper; the
+// programme card's title lines black, as the archive clears them, and its weeks
+// fields one colour, the one the archive takes at its probe, with white weeks.
+TEST_F(DataPictures, ArchiveCardsGivePlacesToWriteOn) {
+  ASSERT_EQ(load_pcx_page("ARCHIV01.PCX"), 1);
+  ASSERT_EQ(load_button_set("ARCHIV.ABK"), 1);
+  draw_picture(card_x, card_y, archive_info_card);
+  expect_calm({archive_card_title_x - 1, archive_card_title_baseline - 10, 450,
+               archive_card_title_baseline + 2},
+              5, 3.5);
+  for (const int y : card_details_baselines)
+    expect_calm({card_details_x - 1, y - 10, 465, y + 2}, 5, 3.5);
+  expect_calm({genre_centre - 40, genre_baseline - 10, genre_centre + 40, genre_baseline + 2}, 5,
+              3.5);
+  expect_calm({origin_centre - 45, origin_baseline - 10, origin_centre + 45, origin_baseline + 2},
+              5, 3.5);
+  expect_calm({archive_fee_right - 70, archive_fee_baseline - 10, archive_fee_right,
+               archive_fee_baseline + 2},
+              5, 3.5);
+
+  draw_picture(card_x, card_y, archive_programme_card);
+  const int weeks = draw_page->pixels[week_field_probe.y * screen_width + week_field_probe.x];
+  for (int m = 1; m <= hall_rows; ++m) {
+    SCOPED_TRACE(m);
+    const Box line = programme_title_line(m);
+    for (const int colour : colours_in(draw_page->pixels, line.x1, line.y1, line.x2, line.y2))
+      for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(draw_page->palette[3 * colour + k], 0);
+    const Box field = weeks_field(m);
+    EXPECT_EQ(colours_in(draw_page->pixels, field.x1, field.y1, field.x2, field.y2),
+              std::set<int>{weeks});
+  }
+  EXPECT_GE(contrast(draw_page->palette, weeks, 1), 4.5);
+  free_pictures();
 }
 
 TEST_F(DataPictures, HubBoxesAreAsBlackAsTheGameFillsThem) {
@@ -307,27 +449,15 @@ TEST_F(DataPictures, HubBoxesAreAsBlackAsTheGameFillsThem) {
 // control's outline: a contrast of 2:1 or more between neighbouring pixels
 // within 4 pixels of the side, along at least a third of the side.
 //
-// A screen whose set holds pictures it draws elsewhere (a panel that opens
-// over the background) names them with their places instead. Zones whose
-// caption the screen writes itself (a line to answer with) are framed and
-// calm: only the sides are tested there.
-struct Placed_slot {
-  int slot, x, y;
-};
+// A screen that lays panels or cards over its picture is checked as it shows
+// them: compose draws them onto the loaded picture. Zones whose caption the
+// screen writes itself (a line to answer with; bits of text_zones) are framed
+// and calm: only the sides are tested there.
 template <size_t N>
 void expect_controls_under_zones(const char* picture, const Zone (&zones)[N],
-                                 const char* button_bank = nullptr,
-                                 std::initializer_list<Placed_slot> placed = {},
-                                 uint32_t text_zones = 0) {
+                                 const std::function<void()>& compose, uint32_t text_zones = 0) {
   ASSERT_EQ(load_pcx_page(picture), 1);
-  if (button_bank != nullptr) {
-    ASSERT_EQ(load_button_set(button_bank), 1);
-    for (size_t i = 0; i < N && placed.size() == 0; ++i)
-      draw_picture(zones[i].left, zones[i].top, int(i) + 1);
-    for (const Placed_slot& p : placed)
-      draw_picture_opaque(p.x, p.y, p.slot);
-    free_pictures();
-  }
+  compose();
   const uint8_t* p = draw_page->pixels;
   const uint8_t* palette = draw_page->palette;
   const auto at = [p](int x, int y) {
@@ -368,12 +498,38 @@ void expect_controls_under_zones(const char* picture, const Zone (&zones)[N],
                              crossed(x1, x2, z.bottom, -1, false)};
     const int framed = int(std::count_if(sides, sides + 4, [](double s) { return s >= 1.0 / 3; }));
     const bool plain = colours.size() < 3 || most * 5 > (x2 - x1 + 1) * (y2 - y1 + 1) * 4;
-    const bool text = (text_zones >> i & 1) != 0;
+    const bool text = i < 32 && (text_zones >> i & 1) != 0;
     EXPECT_TRUE((text || !plain) && framed >= 3)
         << picture << ": no drawn control under zone " << i << " (" << z.left << ", " << z.top
         << ", " << z.right << ", " << z.bottom << "): " << colours.size() << " colours, sides "
         << sides[0] << " " << sides[1] << " " << sides[2] << " " << sides[3];
   }
+}
+
+// With the screen's button set drawn at its zones' corners, or a set whose
+// pictures the screen draws elsewhere (a panel that opens over the background)
+// at the places named.
+struct Placed_slot {
+  int slot, x, y;
+};
+template <size_t N>
+void expect_controls_under_zones(const char* picture, const Zone (&zones)[N],
+                                 const char* button_bank = nullptr,
+                                 std::initializer_list<Placed_slot> placed = {},
+                                 uint32_t text_zones = 0) {
+  expect_controls_under_zones(
+      picture, zones,
+      [&] {
+        if (button_bank == nullptr)
+          return;
+        ASSERT_EQ(load_button_set(button_bank), 1);
+        for (size_t i = 0; i < N && placed.size() == 0; ++i)
+          draw_picture(zones[i].left, zones[i].top, int(i) + 1);
+        for (const Placed_slot& p : placed)
+          draw_picture_opaque(p.x, p.y, p.slot);
+        free_pictures();
+      },
+      text_zones);
 }
 
 TEST_F(DataPictures, EveryHubZoneLiesOnADrawnControl) {
@@ -482,6 +638,39 @@ TEST_F(DataPictures, TheAgentsPanelsAreCalmWhereTheScreenWrites) {
       EXPECT_GE(contrast(palette, colour, w.text_colour), w.min_contrast) << colour;
     free_pictures();
   }
+}
+
+// The desk as it opens over the hub: the panel, and for every show its switch
+// between its buttons.
+TEST_F(DataPictures, EveryDeskZoneLiesOnADrawnControl) {
+  expect_controls_under_zones("CENTER01.PCX", desk_zones.zones, [] {
+    ASSERT_EQ(load_button_set("KASSE.ABK"), 1);
+    draw_picture(0, panel_top, desk_panel);
+    for (const Desk_column& c : desk_columns)
+      for (int row = 0; row < show_rows; ++row) {
+        const int y = show_button_y + show_row_step * row;
+        draw_picture_opaque(c.switch_x, show_switch_y + show_row_step * row, desk_switch_off);
+        draw_picture(c.up_x, y, desk_up);
+        draw_picture(c.down_x, y, desk_down);
+      }
+    free_pictures();
+  });
+}
+
+// The archive with the programme card open, whose buttons are the hall rows'
+// zones. The list is the black screen the archive writes its titles on (its
+// calm is checked with the places the box office writes); every other zone is a
+// button.
+TEST_F(DataPictures, EveryArchiveZoneLiesOnADrawnControl) {
+  Zone buttons[archive_zone_count - 1];
+  for (int i = 0, n = 0; i < archive_zone_count; ++i)
+    if (i != archive_list)
+      buttons[n++] = archive_zones.zones[i];
+  expect_controls_under_zones("ARCHIV01.PCX", buttons, [] {
+    ASSERT_EQ(load_button_set("ARCHIV.ABK"), 1);
+    draw_picture(card_x, card_y, archive_programme_card);
+    free_pictures();
+  });
 }
 
 // The check fails for zones over the plain sky, the paving and the curtain.

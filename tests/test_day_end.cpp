@@ -5,15 +5,27 @@
 
 #include "box_office_fixtures.h"
 #include "boxoffice/boxoffice.h"
+#include "script_harness.h"
 #include "support.h"
 
 namespace {
 
+// The midnight's bookkeeping on a Monday, without the statistics and charts
+// screens (which wait for a click; their tests show them).
 class Day_end : public Machine_test {
 protected:
   void SetUp() override {
     Machine_test::SetUp();
+    quiet_monday();
+  }
+  void restart() {
+    prepare_machine();
+    quiet_monday();
+  }
+  static void quiet_monday() {
     copy_text(weekday_name, sizeof weekday_name, "Montag");
+    show_daily_stats = 0;
+    show_weekly_charts = 0;
   }
 };
 
@@ -50,8 +62,7 @@ TEST_F(Day_end, RentalFeeIsAttractionTimesDifficultyAtLeastThousand) {
   const Fee_case cases[] = {{5, 120, 1000}, {50, 120, 6000},  {10, 80, 1000},   {16, 120, 1920},
                             {8, 120, 1000}, {90, 120, 10800}, {90, 150, 13500}, {0, 150, 1000}};
   for (const Fee_case& c : cases) {
-    prepare_machine();
-    copy_text(weekday_name, sizeof weekday_name, "Montag");
+    restart();
     difficulty = c.level;
     put_in_archive(1, "Geliehen", c.attraction, false);
     put_in_archive(2, "Eigener", 90, true); // no fee for an own film
@@ -121,8 +132,7 @@ TEST_F(Day_end, AShootingDayIsCountedAndPaid) {
       {"", 10, 5, 5, 0, false},  // no shoot running
   };
   for (const Shoot_case& c : cases) {
-    prepare_machine();
-    copy_text(weekday_name, sizeof weekday_name, "Montag");
+    restart();
     set_cell(studio_table, studio_days_left, 0, c.left);
     set_cell(studio_table, studio_days_total, 0, std::to_string(c.total));
     set_cell(studio_table, studio_days_done, 0, std::to_string(c.done));
@@ -145,7 +155,7 @@ TEST_F(Day_end, TheWeeklyRunComesOnWednesdayNightOnly) {
   const char* const weekdays[] = {"Montag",  "Dienstag", "Mittwoch", "Donnerstag",
                                   "Freitag", "Samstag",  "Sonntag"};
   for (const char* weekday : weekdays) {
-    prepare_machine();
+    restart();
     copy_text(weekday_name, sizeof weekday_name, weekday);
     set_hall(1, "Film", 30, 0, 10);
     set_cell(cinema_table, 1, cinema_weeks_left, "4");
@@ -186,10 +196,10 @@ void busy_studio() {
 TEST_F(Day_end, WithoutTheStatisticsScreenMoneyChangesTheSame) {
   std::vector<std::string> after[2];
   for (const int32_t shown : {0, 1}) {
-    prepare_machine();
+    restart();
     busy_studio();
     show_daily_stats = shown;
-    day_end();
+    run_under_script("on-picture TAG_STAT.PCX click 600 460\n", [] { day_end(); });
     after[shown] = ledger();
   }
   EXPECT_EQ(after[0], after[1]);

@@ -33,8 +33,11 @@ int number(const Fields& f, Field i) {
 
 class Hub : public Machine_test {
 protected:
-  // Runs the hub under a script; the state is prepared by the caller.
+  // Runs the hub under a script; the state is prepared by the caller. The
+  // midnights pass without the statistics and charts screens, tested on their own.
   Script_run run_hub(const std::string& script) {
+    show_daily_stats = 0;
+    show_weekly_charts = 0;
     return run_under_script(script, [] { hub_loop(); });
   }
 };
@@ -109,8 +112,8 @@ TEST_F(Hub, MonthlyUpdateRaisesTheRateAndBooksAnInstalment) {
   hour_length = 500;
   const Script_run run = run_hub("wait 800\ndump a\ndump stop\n");
   const Fields& f = run.dumps.at(0);
-  EXPECT_EQ(number(f, interest_f), 13); // 12 - 1 + 0..2, then at least 13
-  EXPECT_EQ(number(f, cash), 20000 - 700);
+  EXPECT_EQ(number(f, interest_f), 13);          // 12 - 1 + 0..2, then at least 13
+  EXPECT_EQ(number(f, cash), 20000 - 250 - 700); // the midnight's show costs, the instalment
   EXPECT_EQ(number(f, loan_months_f), 1);
   EXPECT_EQ(number(f, instalment_f), 700);
 }

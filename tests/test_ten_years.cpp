@@ -1,5 +1,6 @@
 // A whole game through the program: intro, new game, ten years at the fastest
-// speed, the end screen and a clean end.
+// speed with the daily statistics and the weekly charts clicked through, the
+// end screen and a clean end.
 #include <sys/stat.h>
 
 #include <string>
@@ -24,8 +25,10 @@ TEST(TenYears, FastestSpeedReachesTheEndAndEndsCleanly) {
                              "release\n"
                              "wait 300\n"
                              "dump start.sav\n"
+                             "on-picture TAG_STAT.PCX click 600 460\n"
+                             "on-picture CHARTS.PCX click 600 460\n"
                              "click 215 205\n"
-                             "wait-picture ENDE.PCX 2000000\n"
+                             "wait-picture ENDE.PCX 4000000\n"
                              "wait 300\n"
                              "dump end.sav\n"
                              "snapshot end.png\n"
@@ -35,9 +38,10 @@ TEST(TenYears, FastestSpeedReachesTheEndAndEndsCleanly) {
   const std::string start = read_host_file(dir + "start.sav");
   EXPECT_EQ(start.substr(0, start.find(",Januar,")),
             "Filmwerk Nord,20000,0,9,1,1,1995,200,80,Montag");
+  // Ten years of empty halls: every day costs the 250 DM of the five show slots.
   const std::string end = read_host_file(dir + "end.sav");
   EXPECT_EQ(end.substr(0, end.find(",Januar,")),
-            "Filmwerk Nord,20000,0,0,1,1,2005,20,80,Donnerstag");
+            "Filmwerk Nord,-892500,0,0,1,1,2005,20,80,Donnerstag");
   EXPECT_FALSE(read_host_file(dir + "end.png").empty());
   struct stat st;
   EXPECT_EQ(::stat((dir + "TEST.TST").c_str(), &st), 0); // the save directory's marker

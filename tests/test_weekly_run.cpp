@@ -42,7 +42,8 @@ void unreachable_alltime_charts() {
 
 // The first weekly run of the game, January 1995 (w = 12), in a quiet season: the
 // competitors of the charts file have the qualities 3 i, which the first run lowers
-// to 0, so nobody sees them.
+// to 0, so nobody sees them. The statistics and charts screens stay off (they wait
+// for a click; their own tests show them).
 class Weekly_run : public Paths_test {
 protected:
   void SetUp() override {
@@ -51,6 +52,7 @@ protected:
   }
   void quiet_season() {
     show_weekly_charts = 0;
+    show_daily_stats = 0;
     set_date(4, 1, 1995);
     write_charts(chart_pairs(1, 300, [](int i) { return 3 * i; }));
   }

@@ -16,6 +16,10 @@ int show_slot_of_hour(int32_t at_hour);
 void run_shows();
 
 // --- hall view ---
+// The screen behind the hub's cinema entrances: every hall with a film, its picture,
+// music and visitors, a click for the next (a right click ends it). Returns with page 2
+// shown and the hub's music playing.
+void hall_view();
 // The visitors column the hall view reports at an hour, -1 when no show is running.
 int reported_visitors_column(int32_t at_hour);
 // The hall view's last caption line for a hall at an hour.
@@ -49,10 +53,16 @@ int studio_film_row(const char* title);
 void weekly_charts();
 
 // --- film statistics ---
+// The runs in the five halls on the current draw page (FLM_STAT.PCX), until a click.
+void film_statistics();
 // Takings of a hall's run minus its rental cost.
 int32_t run_profit(int hall);
 
-// --- box-office desk: each returns 1 when it changed the hall, 0 when the button does nothing ---
+// --- box-office desk ---
+// The desk's panel over the lower hub (page 1): prices and show switches of the five
+// halls, until a right click; the hub's lower part is put back.
+void box_office_desk();
+// Its buttons: each returns 1 when it changed the hall, 0 when the button does nothing.
 int raise_standard_price(int hall); // up to 99; all five show prices follow
 int lower_standard_price(int hall); // down to 1; all five show prices follow
 int raise_show_price(int hall, int slot);

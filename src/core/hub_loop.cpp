@@ -3,9 +3,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "boxoffice/boxoffice.h"
 #include "core/core.h"
 #include "core/hub_layout.h"
 #include "gfx/gfx.h"
+#include "office/office.h"
 #include "platform/platform.h"
 #include "town/town.h"
 
@@ -89,6 +91,7 @@ void midnight() {
     end_of_game(3);
   if (game_over)
     return;
+  day_end();
   day += 1;
   draw_status_bar();
   next_weekday();
@@ -108,6 +111,8 @@ void midnight() {
 // The events of the hour that has just begun, tested in this order: each sees
 // what the ones before it left.
 void hour_events() {
+  if (show_slot_of_hour(hour) != 0)
+    run_shows();
   if (hour == 13 || hour == 16 || hour == 19 || hour == 22)
     restore_film_wall_end(); // the show results of two hours ago
   if (hour == 0)
@@ -137,15 +142,6 @@ void visit_town() {
   poll_input(0);
 }
 
-// A left click on the hub picture, by the zone it falls in.
-void hub_click(int x, int y) {
-  switch (zone_at(hub_zones, x, y)) {
-  case hub_speed: set_speed(x); break;
-  case hub_town: visit_town(); break;
-  default: break;
-  }
-}
-
 // The hub's changing parts drawn again on page 1, as after a screen it opened.
 void redraw_hub() {
   select_page(1);
@@ -153,6 +149,36 @@ void redraw_hub() {
   draw_hour();
   draw_date();
   draw_speed_marker();
+}
+
+// Back from a screen the hub opened: the hub on the monitor again.
+void screen_closed() {
+  redraw_hub();
+  show_page(1);
+  poll_input(0);
+  delay_ticks(18);
+}
+
+// A left click on the hub picture, by the zone it falls in.
+void hub_click(int x, int y) {
+  switch (zone_at(hub_zones, x, y)) {
+  case hub_speed: set_speed(x); break;
+  case hub_hall_left:
+  case hub_hall_right:
+    hall_view();
+    screen_closed();
+    break;
+  case hub_archive:
+    archive_screen();
+    screen_closed();
+    break;
+  case hub_box_office:
+    box_office_desk();
+    screen_closed();
+    break;
+  case hub_town: visit_town(); break;
+  default: break;
+  }
 }
 
 // A headless script's `load FILE`, taken while the hub waits for input.

@@ -4,6 +4,10 @@
 
 #include <cstdint>
 
+// The archive screen from the hub: the list of films, the information card and the
+// programme card of the halls. On leaving it draws the hub's film wall again.
+void archive_screen();
+
 // Replaces the two-letter genre code in scratch_text by the genre's name ("?" if unknown).
 void genre_name();
 

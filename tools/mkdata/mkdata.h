@@ -195,6 +195,18 @@ struct Bust {
 };
 void bust(cairo_t* cr, double x, double y, double s, const Bust& b);
 
+// Controls shared by the screens' pictures (picture_controls.cpp). A push
+// button over the pixels x..x+w-1, y..y+h-1: a face in the ramp first..first+
+// steps-1 with a dark outline, raised (light top and left) or pressed (dark top
+// and left, the face a step darker).
+void push_button(cairo_t* cr, int x, int y, int w, int h, int first, int steps, bool pressed);
+// A cell sunk into its surroundings: the pixels x1..x2, y1..y2 in one entry,
+// framed outside by a dark line above and left and a light one below and right.
+void sunken_cell(cairo_t* cr, int x1, int y1, int x2, int y2, int entry);
+// Symbols on buttons, centred on cx, cy, size pixels across, with a dark outline.
+enum Button_symbol { symbol_up, symbol_down, symbol_plus, symbol_minus, symbol_cross, symbol_tick };
+void button_symbol(cairo_t* cr, Button_symbol symbol, double cx, double cy, double size, int entry);
+
 // The pictures of each screen.
 int write_intro_pictures(const std::string& dir);    // LOGO, VIDEO, KORVANPC
 int write_new_game_pictures(const std::string& dir); // NAME01 and its three buttons
@@ -205,5 +217,10 @@ int write_scenes(const std::string& dir); // locations, sets, costumes and hall 
 bool painted_scene(const std::string& name);    // a picture scenes/ describes (posters among them)
 int write_town_picture(const std::string& dir); // TOWN
 int write_bank_picture(const std::string& dir); // BANK01
-int write_agent_pictures(const std::string& dir);  // AGENT01, the AGENT.ABK set, AGPOPUP1..3
-int write_rental_pictures(const std::string& dir); // VERLEIH2 and the VERLEIH.ABK set
+int write_agent_pictures(const std::string& dir);      // AGENT01, the AGENT.ABK set, AGPOPUP1..3
+int write_rental_pictures(const std::string& dir);     // VERLEIH2 and the VERLEIH.ABK set
+int write_hall_view_picture(const std::string& dir);   // SAAL01
+int write_desk_pictures(const std::string& dir);       // the set KASSE.ABK
+int write_statistics_pictures(const std::string& dir); // TAG_STAT, FLM_STAT
+int write_charts_picture(const std::string& dir);      // CHARTS
+int write_archive_pictures(const std::string& dir);    // ARCHIV01 and the set ARCHIV.ABK
