@@ -32,9 +32,6 @@ constexpr int studio_name_centre = 314; // the chosen name, on the cleared field
 // Colours taken from the picture once the buttons are drawn: the field's
 // background, and the two colours of the selection frame (the corners of the
 // normal and the easy button).
-struct Probe {
-  int x, y;
-};
 constexpr Probe field_colour_probe = {entry_field.x1, entry_field.y1};
 constexpr Probe frame_colour_a_probe = {new_game_zones[new_game_normal].right - 1,
                                         level_bottom - 1};

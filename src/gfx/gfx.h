@@ -229,6 +229,10 @@ template <size_t N> constexpr int zone_at(const Zone (&zones)[N], int x, int y) 
 struct Box {
   int x1, y1, x2, y2;
 };
+// A point whose colour a screen takes from its picture (a field's or a frame's colour).
+struct Probe {
+  int x, y;
+};
 // The pressed look of a button: the area of its zone is saved, the pressed
 // picture of slot drawn there, held for ticks, and the area restored.
 void press_button(const Zone& zone, int slot, int ticks);
