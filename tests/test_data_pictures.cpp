@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <string>
@@ -16,6 +17,10 @@
 #include "core/hub_layout.h"
 #include "core/new_game_layout.h"
 #include "mkdata.h" // the PCX writer belongs to the data builder
+#include "production/composer_layout.h"
+#include "production/script_offer_layout.h"
+#include "production/studio_layout.h"
+#include "production/viewer_layout.h"
 #include "support.h"
 
 namespace {
@@ -31,7 +36,14 @@ const Picture_case pictures[] = {
     {"KORVANPC.PCX", 640, 480, 0, 127}, {"NAME01.PCX", 640, 480, 0, 127},
     {"CENTER01.PCX", 640, 480, 0, 127}, {"ENDE.PCX", 640, 480, 0, 127},
     {"EASY.PCX", 80, 48, 0, 127},       {"NORMAL.PCX", 80, 48, 0, 127},
-    {"HEAVY.PCX", 80, 48, 0, 127},
+    {"HEAVY.PCX", 80, 48, 0, 127},      {"STUDIMEN.PCX", 640, 480, 0, 127},
+    {"KULISMEN.PCX", 640, 480, 0, 127}, {"DREHBUCH.PCX", 640, 480, 0, 127},
+    {"DREHBB1.PCX", 88, 71, 0, 127},    {"DREHBB2.PCX", 88, 71, 0, 127},
+    {"STBUT1.PCX", 21, 20, 0, 127},     {"STBUT4.PCX", 21, 18, 0, 127},
+    {"STBUT5.PCX", 21, 18, 0, 127},     {"STBUT6.PCX", 102, 17, 0, 127},
+    {"STLILA.PCX", 7, 7, 0, 127},       {"STRED.PCX", 7, 7, 0, 127},
+    {"STPOPUP1.PCX", 245, 273, 0, 127}, {"STPOPUP2.PCX", 245, 273, 0, 127},
+    {"STPOPUP3.PCX", 580, 436, 0, 127}, {"STPOPUP4.PCX", 161, 174, 0, 127},
 };
 
 const uint8_t interface_colours[10][3] = {{0, 0, 0},    {63, 63, 63}, {47, 47, 47}, {32, 32, 32},
@@ -232,20 +244,35 @@ TEST_F(DataPictures, HubBoxesAreAsBlackAsTheGameFillsThem) {
         EXPECT_EQ(draw_page->palette[3 * colour + k], 0) << b.x1 << "," << b.y1;
 }
 
+// A pop-up picture over a screen's picture, drawn where the screen draws it.
+struct Pop_up {
+  const char* name;
+  int x, y;
+};
+
 // Every zone of a screen lies on a drawn control. The picture, with the
 // screen's button set drawn at its zones' corners (slot i + 1 on zone i) where
-// it has one, must not be a plain fill inside a zone (three colours at least,
-// none over 80 % of it), and three of the zone's four sides must cross the
-// control's outline: a contrast of 2:1 or more between neighbouring pixels
-// within 4 pixels of the side, along at least a third of the side.
+// it has one, or with the pop-up whose zones they are drawn over it, must not
+// be a plain fill inside a zone (three colours at least, none over 80 % of it),
+// and three of the zone's four sides must cross the control's outline: a
+// contrast of 2:1 or more between neighbouring pixels within 4 pixels of the
+// side, along at least a third of the side. A field (a zone the screen writes
+// its value into, given by index) is instead a calm place of at most three
+// colours framed on all four sides.
 template <size_t N>
 void expect_controls_under_zones(const char* picture, const Zone (&zones)[N],
-                                 const char* button_bank = nullptr) {
+                                 const char* button_bank = nullptr, const Pop_up* pop_up = nullptr,
+                                 std::initializer_list<int> fields = {}) {
   ASSERT_EQ(load_pcx_page(picture), 1);
   if (button_bank != nullptr) {
     ASSERT_EQ(load_button_set(button_bank), 1);
     for (size_t i = 0; i < N; ++i)
       draw_picture(zones[i].left, zones[i].top, int(i) + 1);
+    free_pictures();
+  }
+  if (pop_up != nullptr) {
+    ASSERT_EQ(load_picture(pop_up->name), 1);
+    draw_picture_opaque(pop_up->x, pop_up->y, 1);
     free_pictures();
   }
   const uint8_t* p = draw_page->pixels;
@@ -288,7 +315,8 @@ void expect_controls_under_zones(const char* picture, const Zone (&zones)[N],
                              crossed(x1, x2, z.bottom, -1, false)};
     const int framed = int(std::count_if(sides, sides + 4, [](double s) { return s >= 1.0 / 3; }));
     const bool plain = colours.size() < 3 || most * 5 > (x2 - x1 + 1) * (y2 - y1 + 1) * 4;
-    EXPECT_TRUE(!plain && framed >= 3)
+    const bool field = std::find(fields.begin(), fields.end(), int(i)) != fields.end();
+    EXPECT_TRUE(field ? colours.size() <= 3 && framed == 4 : !plain && framed >= 3)
         << picture << ": no drawn control under zone " << i << " (" << z.left << ", " << z.top
         << ", " << z.right << ", " << z.bottom << "): " << colours.size() << " colours, sides "
         << sides[0] << " " << sides[1] << " " << sides[2] << " " << sides[3];
@@ -301,6 +329,15 @@ TEST_F(DataPictures, EveryHubZoneLiesOnADrawnControl) {
 
 TEST_F(DataPictures, EveryNewGameZoneLiesOnADrawnControl) {
   expect_controls_under_zones("NAME01.PCX", new_game_zones, "NAME.ABK");
+}
+
+TEST_F(DataPictures, EveryProductionZoneLiesOnADrawnControl) {
+  expect_controls_under_zones("DREHBUCH.PCX", offer_zones, "DBA.ABK");
+  expect_controls_under_zones("STUDIMEN.PCX", studio_zones, nullptr, nullptr,
+                              {studio_genre, studio_epoch, studio_location, studio_set});
+  const Pop_up composer = {"STPOPUP3.PCX", composer_x, composer_y};
+  expect_controls_under_zones("STUDIMEN.PCX", composer_zones, nullptr, &composer, {composer_words});
+  expect_controls_under_zones("KULISMEN.PCX", viewer_zones);
 }
 
 // The check fails for zones over the plain sky, the paving and the curtain.

@@ -59,7 +59,9 @@ cairo_surface_t* picture_surface(const Decoded& d) {
 
 int write_pictures(const std::string& dir) {
   return write_intro_pictures(dir) && write_new_game_pictures(dir) && write_hub_picture(dir) &&
-         write_end_picture(dir) && write_posters(dir);
+         write_end_picture(dir) && write_posters(dir) && write_studio_pictures(dir) &&
+         write_composer_picture(dir) && write_viewer_picture(dir) &&
+         write_script_offer_pictures(dir);
 }
 
 int write_contact_sheet(const std::string& data_dir, const std::string& png_path) {
