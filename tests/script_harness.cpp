@@ -17,6 +17,7 @@ int capture_dump(const char* name) {
   }
   current_run->dumps.push_back(current_fields());
   current_run->page2_at_dump.emplace_back(page2.pixels, page2.pixels + 640 * 480);
+  current_run->page1_at_dump.emplace_back(page1.pixels, page1.pixels + 640 * 480);
   return 1;
 }
 

@@ -14,6 +14,7 @@ using Fields = std::vector<std::string>;
 struct Script_run {
   std::vector<Fields> dumps;
   std::vector<std::vector<uint8_t>> page2_at_dump; // page 2's pixels at each dump
+  std::vector<std::vector<uint8_t>> page1_at_dump; // and page 1's
 };
 
 // Prepares a headless machine driven by the script text, runs body, and

@@ -77,3 +77,18 @@ int run_game(const std::string& dir, const std::string& script, const std::strin
   const int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
+
+std::string hub_opening(const std::string& dir) {
+  return "wait-picture NAME01.PCX\nwait 300\ntype " + dir +
+         "\nkey ENTER\nwait 5\ntype Filmwerk Nord\nkey ENTER\nwait 5\n"
+         "click 160 395\nwait 5\nmove 320 240\npress right\nwait-picture CENTER01.PCX\n"
+         "release\nwait 300\nclick 155 205\nwait 50\n";
+}
+
+std::vector<std::string> fields_of(const std::string& bytes) {
+  std::vector<std::string> fields;
+  size_t start = 0;
+  for (size_t comma; (comma = bytes.find(',', start)) != std::string::npos; start = comma + 1)
+    fields.push_back(bytes.substr(start, comma - start));
+  return fields;
+}

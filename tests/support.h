@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/core.h"
 #include "gfx/gfx.h"
@@ -32,6 +33,12 @@ std::string read_host_file(const std::string& path);
 // goes to dir/stdout and dir/stderr.
 int run_game(const std::string& dir, const std::string& script, const std::string& input = "",
              const std::string& extra_options = "--sound none");
+
+// The script lines of a new game through the program, up to the hub with its clock
+// stopped; dir is the save directory typed in.
+std::string hub_opening(const std::string& dir);
+// The comma-ended fields of a save slot or dump.
+std::vector<std::string> fields_of(const std::string& bytes);
 
 class Machine_test : public ::testing::Test {
 protected:
