@@ -14,6 +14,7 @@
 #include "gfx/gfx.h"
 #include "mkdata.h"
 #include "production/composer_layout.h"
+#include "scene_kit.h"
 
 namespace {
 
@@ -46,6 +47,47 @@ void arrow(const Zone& z, bool up) {
   for (int i = 0; i < 6; ++i) {
     const int y = up ? cy - 3 + i : cy + 3 - i;
     draw_line(cx - i, y, cx + i, y);
+  }
+}
+
+// The desk under the typewriter, a cup of coffee and the crumpled drafts, in flat colours.
+void desk(cairo_t* cr) {
+  const double top = 396, bottom = 434;
+  cairo_rectangle(cr, composer_x + 5.5, top + 0.5, composer_width - 11, bottom - top);
+  fill_outlined(cr, nullptr, wood_ramp + 9, wood_ramp + 2, 1);
+  box(cr, composer_x + 6, top + 7, composer_x + composer_width - 7, top + 8, wood_ramp + 6);
+  // The cup.
+  const double cx = 500;
+  cairo_move_to(cr, cx - 16, 366);
+  cairo_line_to(cr, cx + 16, 366);
+  cairo_line_to(cr, cx + 13, 398);
+  cairo_line_to(cr, cx - 13, 398);
+  cairo_close_path(cr);
+  fill_outlined(cr, nullptr, warm_white, 9, 1.5);
+  cairo_arc(cr, cx + 18, 380, 7, -M_PI / 2, M_PI / 2);
+  set_entry(cr, 9);
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+  ellipse(cr, cx, 367, 15, 3);
+  fill_outlined(cr, nullptr, wood_ramp + 1, 9, 1);
+  box(cr, cx - 12, 378, cx + 11, 381, red_ramp + 6);
+  // Drafts thrown away: crumpled balls of paper with their creases.
+  for (const Point p : {Point{88, 393}, Point{110, 396}, Point{68, 396}}) {
+    cairo_move_to(cr, p.x + 9, p.y);
+    for (int i = 1; i < 12; ++i) {
+      const double a = i * M_PI / 6, r = i % 2 ? 7.5 : 9;
+      cairo_line_to(cr, p.x + r * std::cos(a), p.y + r * std::sin(a));
+    }
+    cairo_close_path(cr);
+    fill_outlined(cr, nullptr, warm_white, grey_ramp + 2, 1);
+    set_entry(cr, grey_ramp + 6);
+    cairo_set_line_width(cr, 1);
+    cairo_move_to(cr, p.x - 5, p.y - 2);
+    cairo_line_to(cr, p.x + 1, p.y + 1);
+    cairo_line_to(cr, p.x + 5, p.y - 3);
+    cairo_move_to(cr, p.x - 2, p.y + 5);
+    cairo_line_to(cr, p.x + 3, p.y + 3);
+    cairo_stroke(cr);
   }
 }
 
@@ -93,6 +135,7 @@ int write_composer_picture(const std::string& dir) {
   set_entry(cr, page);
   cairo_paint(cr);
   cairo_translate(cr, -composer_x, -composer_y);
+  desk(cr);
   typewriter(cr);
   art_to_interface(cr);
 
