@@ -220,6 +220,22 @@ const Writing_place writing_places[] = {
     {"CENTER01.PCX", film_line(4), 8, 7.0},
     {"ENDE.PCX", {150, 56, 490, 118}, 8, 4.5}, // the verdict
     {"ENDE.PCX", {8, 136, 612, 352}, 1, 7.0},  // the high-score list
+    // the studio's fields (white, black shadow) and the typed title (yellow)
+    {"STUDIMEN.PCX", title_field, 8, 7.0},
+    {"STUDIMEN.PCX", author_place, 1, 7.0},
+    {"STUDIMEN.PCX", inside(genre_field.frame), 1, 7.0},
+    {"STUDIMEN.PCX", inside(epoch_field.frame), 1, 7.0},
+    {"STUDIMEN.PCX", inside(location_field.frame), 1, 7.0},
+    {"STUDIMEN.PCX", inside(set_field.frame), 1, 7.0},
+    {"STUDIMEN.PCX", days_total_box, 1, 7.0},
+    // the viewer's names and prices
+    {"KULISMEN.PCX", location_name_line, 1, 7.0},
+    {"KULISMEN.PCX", set_name_line, 1, 7.0},
+    {"KULISMEN.PCX", location_price_line, 1, 7.0},
+    {"KULISMEN.PCX", set_price_line, 1, 7.0},
+    // the offer's letter, white and red
+    {"DREHBUCH.PCX", letter_sheet, 1, 7.0},
+    {"DREHBUCH.PCX", letter_sheet, 5, 3.5},
 };
 
 TEST_F(DataPictures, PlacesWhereTheGameWritesAreCalm) {
@@ -232,6 +248,39 @@ TEST_F(DataPictures, PlacesWhereTheGameWritesAreCalm) {
     for (const int colour : found)
       EXPECT_GE(contrast(draw_page->palette, colour, w.text_colour), w.min_contrast) << colour;
   }
+}
+
+// The production's screens erase their text places in the colour they read from the
+// picture: each place must be that one colour, or an erased line would show a seam.
+TEST_F(DataPictures, ProductionPlacesAreTheColourTheScreensEraseThemWith) {
+  const auto colour_at = [](const Probe& p) { return int(draw_page->pixels[p.y * 640 + p.x]); };
+  ASSERT_EQ(load_pcx_page("STUDIMEN.PCX"), 1);
+  const int panel = colour_at(panel_colour_probe);
+  for (const Box& b : {title_field, inside(genre_field.frame), inside(epoch_field.frame),
+                       inside(location_field.frame), inside(set_field.frame), days_total_box})
+    EXPECT_EQ(colours_in(draw_page->pixels, b.x1, b.y1, b.x2, b.y2), std::set<int>{panel})
+        << b.x1 << "," << b.y1;
+  ASSERT_EQ(load_pcx_page("KULISMEN.PCX"), 1);
+  const int names = colour_at(name_colour_probe), prices = colour_at(price_colour_probe);
+  for (const Box& b : {location_name_line, set_name_line})
+    EXPECT_EQ(colours_in(draw_page->pixels, b.x1, b.y1, b.x2, b.y2), std::set<int>{names});
+  for (const Box& b : {location_price_line, set_price_line})
+    EXPECT_EQ(colours_in(draw_page->pixels, b.x1, b.y1, b.x2, b.y2), std::set<int>{prices});
+  // The composer over the studio: its columns and the strip of the chosen words.
+  ASSERT_EQ(load_pcx_page("STUDIMEN.PCX"), 1);
+  ASSERT_EQ(load_picture("STPOPUP3.PCX"), 1);
+  draw_picture_opaque(composer_x, composer_y, 1);
+  free_pictures();
+  const int column_panel = colour_at(composer_panel_probe);
+  for (int k = 1; k <= composer_column_count; ++k) {
+    const int x = column_left(k);
+    EXPECT_EQ(
+        colours_in(draw_page->pixels, x, column_clear_top, x + column_width - 1, words_bottom),
+        std::set<int>{column_panel});
+    EXPECT_EQ(colours_in(draw_page->pixels, x, chosen_top, x + column_width - 1, chosen_bottom),
+              std::set<int>{column_panel});
+  }
+  EXPECT_GE(contrast(draw_page->palette, column_panel, 5), 3.0); // the chosen word in red
 }
 
 TEST_F(DataPictures, HubBoxesAreAsBlackAsTheGameFillsThem) {
