@@ -10,6 +10,7 @@ root=$(pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cat > "$work/game.txt" <<SCRIPT
+on-picture DREHBUCH.PCX click 300 300 right
 wait-picture NAME01.PCX
 wait 300
 type $work/

@@ -50,6 +50,11 @@ void expect_picture_at(const std::vector<uint8_t>& page, const char* file, int x
 // Fails for every pixel that the expected drawing has in `colour` and the shown
 // page does not; returns how many such pixels there are.
 int expect_ink(const uint8_t* shown, const std::vector<uint8_t>& expected, int colour);
+// The script lines of a new game through the program, up to the hub with its clock
+// stopped; dir is the save directory typed in.
+std::string hub_opening(const std::string& dir);
+// The comma-ended fields of a save slot or dump.
+std::vector<std::string> fields_of(const std::string& bytes);
 
 class Machine_test : public ::testing::Test {
 protected:

@@ -23,6 +23,10 @@
 #include "core/new_game_layout.h"
 #include "mkdata.h" // the PCX writer belongs to the data builder
 #include "office/archive_layout.h"
+#include "production/composer_layout.h"
+#include "production/script_offer_layout.h"
+#include "production/studio_layout.h"
+#include "production/viewer_layout.h"
 #include "support.h"
 #include "town/agent_layout.h"
 #include "town/bank_layout.h"
@@ -104,6 +108,22 @@ const Picture_case pictures[] = {
     {"ARCSTAR.PCX", star_size, star_size, 0, 127},
     {"APOPUP1.PCX", card_width, card_height, 0, 127},
     {"APOPUP2.PCX", card_width, card_height, 0, 127},
+    // The production's screens and their pop-ups and buttons.
+    {"STUDIMEN.PCX", 640, 480, 0, 127},
+    {"KULISMEN.PCX", 640, 480, 0, 127},
+    {"DREHBUCH.PCX", 640, 480, 0, 127},
+    {"DREHBB1.PCX", 88, 71, 0, 127},
+    {"DREHBB2.PCX", 88, 71, 0, 127},
+    {"STBUT1.PCX", 21, 20, 0, 127},
+    {"STBUT4.PCX", 21, 18, 0, 127},
+    {"STBUT5.PCX", 21, 18, 0, 127},
+    {"STBUT6.PCX", 102, 17, 0, 127},
+    {"STLILA.PCX", 7, 7, 0, 127},
+    {"STRED.PCX", 7, 7, 0, 127},
+    {"STPOPUP1.PCX", 245, 273, 0, 127},
+    {"STPOPUP2.PCX", 245, 273, 0, 127},
+    {"STPOPUP3.PCX", 580, 436, 0, 127},
+    {"STPOPUP4.PCX", 161, 174, 0, 127},
 };
 
 const uint8_t interface_colours[10][3] = {{0, 0, 0},    {63, 63, 63}, {47, 47, 47}, {32, 32, 32},
@@ -306,6 +326,22 @@ const Writing_place writing_places[] = {
     {"VERLEIH2.PCX", card_fields[2], 5, 3.5},
     {"VERLEIH2.PCX", card_fields[3], 5, 3.5},
     {"VERLEIH2.PCX", card_fields[4], 5, 3.5},
+    // the studio's fields (white, black shadow) and the typed title (yellow)
+    {"STUDIMEN.PCX", title_field, 8, 7.0},
+    {"STUDIMEN.PCX", author_place, 1, 7.0},
+    {"STUDIMEN.PCX", inside(genre_field.frame), 1, 7.0},
+    {"STUDIMEN.PCX", inside(epoch_field.frame), 1, 7.0},
+    {"STUDIMEN.PCX", inside(location_field.frame), 1, 7.0},
+    {"STUDIMEN.PCX", inside(set_field.frame), 1, 7.0},
+    {"STUDIMEN.PCX", days_total_box, 1, 7.0},
+    // the viewer's names and prices
+    {"KULISMEN.PCX", location_name_line, 1, 7.0},
+    {"KULISMEN.PCX", set_name_line, 1, 7.0},
+    {"KULISMEN.PCX", location_price_line, 1, 7.0},
+    {"KULISMEN.PCX", set_price_line, 1, 7.0},
+    // the offer's letter, white and red
+    {"DREHBUCH.PCX", letter_sheet, 1, 7.0},
+    {"DREHBUCH.PCX", letter_sheet, 5, 3.5},
 };
 
 // The place on the draw page: at most three colours, each standing apart from
@@ -432,6 +468,39 @@ TEST_F(DataPictures, ArchiveCardsGivePlacesToWriteOn) {
   free_pictures();
 }
 
+// The production's screens erase their text places in the colour they read from the
+// picture: each place must be that one colour, or an erased line would show a seam.
+TEST_F(DataPictures, ProductionPlacesAreTheColourTheScreensEraseThemWith) {
+  const auto colour_at = [](const Probe& p) { return int(draw_page->pixels[p.y * 640 + p.x]); };
+  ASSERT_EQ(load_pcx_page("STUDIMEN.PCX"), 1);
+  const int panel = colour_at(studio_panel_probe);
+  for (const Box& b : {title_field, inside(genre_field.frame), inside(epoch_field.frame),
+                       inside(location_field.frame), inside(set_field.frame), days_total_box})
+    EXPECT_EQ(colours_in(draw_page->pixels, b.x1, b.y1, b.x2, b.y2), std::set<int>{panel})
+        << b.x1 << "," << b.y1;
+  ASSERT_EQ(load_pcx_page("KULISMEN.PCX"), 1);
+  const int names = colour_at(name_colour_probe), prices = colour_at(price_colour_probe);
+  for (const Box& b : {location_name_line, set_name_line})
+    EXPECT_EQ(colours_in(draw_page->pixels, b.x1, b.y1, b.x2, b.y2), std::set<int>{names});
+  for (const Box& b : {location_price_line, set_price_line})
+    EXPECT_EQ(colours_in(draw_page->pixels, b.x1, b.y1, b.x2, b.y2), std::set<int>{prices});
+  // The composer over the studio: its columns and the strip of the chosen words.
+  ASSERT_EQ(load_pcx_page("STUDIMEN.PCX"), 1);
+  ASSERT_EQ(load_picture("STPOPUP3.PCX"), 1);
+  draw_picture_opaque(composer_x, composer_y, 1);
+  free_pictures();
+  const int column_panel = colour_at(composer_panel_probe);
+  for (int k = 1; k <= composer_column_count; ++k) {
+    const int x = column_left(k);
+    EXPECT_EQ(
+        colours_in(draw_page->pixels, x, column_clear_top, x + column_width - 1, words_bottom),
+        std::set<int>{column_panel});
+    EXPECT_EQ(colours_in(draw_page->pixels, x, chosen_top, x + column_width - 1, chosen_bottom),
+              std::set<int>{column_panel});
+  }
+  EXPECT_GE(contrast(draw_page->palette, column_panel, 5), 3.0); // the chosen word in red
+}
+
 TEST_F(DataPictures, HubBoxesAreAsBlackAsTheGameFillsThem) {
   ASSERT_EQ(load_pcx_page("CENTER01.PCX"), 1);
   const Box boxes[] = {status_boxes[0], status_boxes[1], status_boxes[2],
@@ -451,11 +520,12 @@ TEST_F(DataPictures, HubBoxesAreAsBlackAsTheGameFillsThem) {
 //
 // A screen that lays panels or cards over its picture is checked as it shows
 // them: compose draws them onto the loaded picture. Zones whose caption the
-// screen writes itself (a line to answer with; bits of text_zones) are framed
-// and calm: only the sides are tested there.
+// screen writes itself (a line to answer with; given by index) are calm
+// places of at most three colours, framed.
 template <size_t N>
 void expect_controls_under_zones(const char* picture, const Zone (&zones)[N],
-                                 const std::function<void()>& compose, uint32_t text_zones = 0) {
+                                 const std::function<void()>& compose,
+                                 std::initializer_list<int> fields = {}) {
   ASSERT_EQ(load_pcx_page(picture), 1);
   compose();
   const uint8_t* p = draw_page->pixels;
@@ -498,8 +568,8 @@ void expect_controls_under_zones(const char* picture, const Zone (&zones)[N],
                              crossed(x1, x2, z.bottom, -1, false)};
     const int framed = int(std::count_if(sides, sides + 4, [](double s) { return s >= 1.0 / 3; }));
     const bool plain = colours.size() < 3 || most * 5 > (x2 - x1 + 1) * (y2 - y1 + 1) * 4;
-    const bool text = i < 32 && (text_zones >> i & 1) != 0;
-    EXPECT_TRUE((text || !plain) && framed >= 3)
+    const bool field = std::find(fields.begin(), fields.end(), int(i)) != fields.end();
+    EXPECT_TRUE((field ? colours.size() <= 3 : !plain) && framed >= 3)
         << picture << ": no drawn control under zone " << i << " (" << z.left << ", " << z.top
         << ", " << z.right << ", " << z.bottom << "): " << colours.size() << " colours, sides "
         << sides[0] << " " << sides[1] << " " << sides[2] << " " << sides[3];
@@ -516,7 +586,7 @@ template <size_t N>
 void expect_controls_under_zones(const char* picture, const Zone (&zones)[N],
                                  const char* button_bank = nullptr,
                                  std::initializer_list<Placed_slot> placed = {},
-                                 uint32_t text_zones = 0) {
+                                 std::initializer_list<int> fields = {}) {
   expect_controls_under_zones(
       picture, zones,
       [&] {
@@ -529,7 +599,7 @@ void expect_controls_under_zones(const char* picture, const Zone (&zones)[N],
           draw_picture_opaque(p.x, p.y, p.slot);
         free_pictures();
       },
-      text_zones);
+      fields);
 }
 
 TEST_F(DataPictures, EveryHubZoneLiesOnADrawnControl) {
@@ -545,7 +615,7 @@ TEST_F(DataPictures, EveryTownZoneLiesOnADrawnControl) {
 }
 
 TEST_F(DataPictures, EveryBankZoneLiesOnADrawnControl) {
-  expect_controls_under_zones("BANK01.PCX", bank_zones, nullptr, {}, 0b11);
+  expect_controls_under_zones("BANK01.PCX", bank_zones, nullptr, {}, {0, 1});
 }
 
 TEST_F(DataPictures, EveryAgentZoneLiesOnADrawnControl) {
@@ -671,6 +741,20 @@ TEST_F(DataPictures, EveryArchiveZoneLiesOnADrawnControl) {
     draw_picture(card_x, card_y, archive_programme_card);
     free_pictures();
   });
+}
+
+TEST_F(DataPictures, EveryProductionZoneLiesOnADrawnControl) {
+  expect_controls_under_zones("DREHBUCH.PCX", offer_zones, "DBA.ABK");
+  expect_controls_under_zones("STUDIMEN.PCX", studio_zones, nullptr, {},
+                              {studio_genre, studio_epoch, studio_location, studio_set});
+  expect_controls_under_zones("STUDIMEN.PCX", composer_zones,
+                              [] {
+                                ASSERT_EQ(load_picture("STPOPUP3.PCX"), 1);
+                                draw_picture_opaque(composer_x, composer_y, 1);
+                                free_pictures();
+                              },
+                              {composer_words});
+  expect_controls_under_zones("KULISMEN.PCX", viewer_zones);
 }
 
 // The check fails for zones over the plain sky, the paving and the curtain.

@@ -8,22 +8,6 @@
 
 namespace {
 
-// The script that founds a studio in dir and waits in the hub with the clock stopped.
-std::string hub_opening(const std::string& dir) {
-  return "wait-picture NAME01.PCX\nwait 300\ntype " + dir +
-         "\nkey ENTER\nwait 5\ntype Filmwerk Nord\nkey ENTER\nwait 5\n"
-         "click 160 395\nwait 5\nmove 320 240\npress right\nwait-picture CENTER01.PCX\n"
-         "release\nwait 300\nclick 155 205\nwait 50\n";
-}
-
-std::vector<std::string> fields_of(const std::string& bytes) {
-  std::vector<std::string> fields;
-  size_t start = 0;
-  for (size_t comma; (comma = bytes.find(',', start)) != std::string::npos; start = comma + 1)
-    fields.push_back(bytes.substr(start, comma - start));
-  return fields;
-}
-
 TEST(Script, ADumpHoldsTheStateOfANewGame) {
   // During the intro, with the intro skipped by a held button, and after it.
   const char* const openings[] = {"wait 300\n", "press left\nwait 300\nrelease\n", "wait 3000\n"};

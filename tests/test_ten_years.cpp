@@ -11,7 +11,9 @@ namespace {
 
 TEST(TenYears, FastestSpeedReachesTheEndAndEndsCleanly) {
   const std::string dir = make_temp_dir("game");
-  const std::string script = "wait-picture NAME01.PCX\n"
+  // A novelist's offer now and then (at 20,000 DM only the cheapest can be paid) is declined.
+  const std::string script = "on-picture DREHBUCH.PCX click 300 300 right\n"
+                             "wait-picture NAME01.PCX\n"
                              "wait 300\n"
                              "type " +
                              dir +

@@ -39,6 +39,7 @@ TEST_F(Town_map, EachBuildingOpensItsScreenAndTheTownComesBack) {
       {town_agent, "AGENT01.PCX"},
       {town_rental, "VERLEIH2.PCX"},
       {town_bank, "BANK01.PCX"},
+      {town_studio, "STUDIMEN.PCX"},
   };
   for (const auto& b : buildings) {
     SCOPED_TRACE(b.picture);
@@ -55,10 +56,10 @@ TEST_F(Town_map, EachBuildingOpensItsScreenAndTheTownComesBack) {
   }
 }
 
-// The costume hire, the effects studios and the studio lot answer once their
-// screens are wired; until then a click there is a miss.
+// The costume hire and the effects studios answer once their screens are
+// wired; until then a click there is a miss.
 TEST_F(Town_map, TheBuildingsWithoutAScreenYetOpenNothing) {
-  for (const Town_zone zone : {town_effects, town_costumes, town_studio}) {
+  for (const Town_zone zone : {town_effects, town_costumes}) {
     SCOPED_TRACE(zone);
     afresh();
     const std::vector<Look> seen = run_screen(

@@ -9,6 +9,7 @@
 #include "gfx/gfx.h"
 #include "office/office.h"
 #include "platform/platform.h"
+#include "production/production.h"
 #include "town/town.h"
 
 namespace {
@@ -108,6 +109,21 @@ void midnight() {
   restore_film_wall_end();
 }
 
+// After an event's screen: page 1 back on the monitor with the status bar redrawn.
+void refresh_after_event() {
+  select_page(1);
+  draw_status_bar();
+  show_page(1);
+}
+
+// While the studio has no script, a novelist may call at 10 o'clock: one chance in 16.
+void offer_script() {
+  if (project_table.at(project_author)[0] == 0 && random(15) == 0) {
+    script_offer_event();
+    refresh_after_event();
+  }
+}
+
 // The events of the hour that has just begun, tested in this order: each sees
 // what the ones before it left.
 void hour_events() {
@@ -115,6 +131,8 @@ void hour_events() {
     run_shows();
   if (hour == 13 || hour == 16 || hour == 19 || hour == 22)
     restore_film_wall_end(); // the show results of two hours ago
+  if (hour == 10)
+    offer_script();
   if (hour == 0)
     midnight();
 }

@@ -14,6 +14,7 @@ void reset_game_state() {
   reset_text_helpers();
   reset_hub();
   reset_new_game();
+  reset_studio();
   sort_word_lists(); // the composer's words, in the order its lists show them
 }
 

@@ -105,3 +105,53 @@ extern const Scenery set_catalogue[set_count];
 // from a name the catalogue lacks, it becomes none.
 void next_location();
 void next_set();
+
+// --- the screens ---
+// The genres and epochs a production steps through, in the studio's order.
+constexpr int genre_count = 23, epoch_count = 10;
+extern const char* const genre_names[genre_count];
+extern const char* const epoch_names[epoch_count];
+
+// At 10 o'clock while the studio has no script: an offer drawn and, when the studio can
+// pay it, shown on page 2 (left on the monitor) until the player buys or declines.
+void script_offer_event();
+
+// The studio, opened from the town map while page 1 holds the town: the production's
+// set-up, its crew, costs and script, the start of the shoot and the day control while it
+// runs. Draws on page 2 and returns with it shown, page 1 holding the town again.
+void studio_screen();
+void reset_studio();
+// The composer over the studio's page; the area it covered is put back.
+void compose_script();
+// The studio's pop-ups, each until a click: the crew, the costs planned and spent so far,
+// a bought script's plot, the chosen costumes.
+void show_crew_list();
+void show_cost_estimate();
+void show_plot();
+void show_costume();
+// A picture into the next slot with its offsets zeroed: the slot, or 0 when it cannot be
+// loaded. Drawn at x, y (opaque, or with colour 0 transparent) and freed again: 1, else 0.
+int load_pop_up(const char* name);
+int draw_pop_up(const char* name, int x, int y, int opaque);
+// The screens' input loop: while the left button is down its position goes to handle, again
+// after each answer, so that a held button repeats; the right button ends the loop.
+template <typename Handle> void handle_held_clicks(Handle handle) {
+  for (;;) {
+    poll_input(0);
+    const int buttons = current_mouse_buttons();
+    if (buttons == 2)
+      return;
+    if (buttons == 1) {
+      take_click_position();
+      handle(click_x, click_y);
+    }
+  }
+}
+// A box opened by a click stays until the next click: the opening click is let go first,
+// and the closing one before the screen below sees the buttons again.
+void wait_closing_click();
+
+// The location and set viewer on page 1, KULISMEN.PCX, until the right button. It shows
+// the names and prices of both and the picture of the location (view 0) or the set (1).
+void view_locations_and_sets();
+void show_location_or_set(int view);

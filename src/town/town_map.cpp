@@ -3,19 +3,21 @@
 // picture stays on page 1; every building's screen draws on page 2.
 #include "core/core.h"
 #include "gfx/gfx.h"
+#include "production/production.h"
 #include "town/town.h"
 #include "town/town_map_layout.h"
 
 namespace {
 
 // The building's screen, as the player leaves it. The effects studios
-// (town_effects), the costume hire (town_costumes) and the studio lot
-// (town_studio) open theirs here too, each with its own case.
+// (town_effects) and the costume hire (town_costumes) open theirs here too,
+// each with its own case.
 void visit_building(int zone) {
   switch (zone) {
   case town_agent: agent_screen(); break;
   case town_rental: rental_screen(); break;
   case town_bank: bank_screen(); break;
+  case town_studio: studio_screen(); break;
   default: break;
   }
 }
