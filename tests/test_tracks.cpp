@@ -1,5 +1,6 @@
 // The 28 music tracks of the data directory: Standard MIDI files that fit the
-// game's music buffer, repeat cleanly, differ from one another and play.
+// game's music buffer, repeat cleanly, differ from one another, play, and play
+// about as loud as the title.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -200,6 +201,36 @@ TEST(Tracks, TheDataBuilderWritesTheSameTracksEveryTime) {
 
 class TracksPlaying : public Machine_test, public ::testing::WithParamInterface<int> {};
 
+// The RMS level of what the kit plays over the next ticks (full scale 1.0).
+double rms_over(int ticks) {
+  double energy = 0;
+  for (int done = 0; done < ticks;) {
+    const int n = std::min(500, ticks - done); // the kit keeps the level of the last 1024 ticks
+    for (int i = 0; i < n; ++i)
+      idle();
+    energy += n * std::pow(kit_rendered_level(n), 2);
+    done += n;
+  }
+  return std::sqrt(energy / ticks);
+}
+
+// No track plays more than 3 dB louder or softer than the title, each measured
+// as the game plays it over its first 25 seconds (a section or two of every
+// piece, which comes within a dB of the whole).
+TEST_P(TracksPlaying, EveryTrackPlaysAboutAsLoudAsTheTitle) {
+  constexpr int window = 2500; // ticks
+  sound_enabled = 1;
+  sound_port = GetParam();
+  start_title_music();
+  ASSERT_EQ(sound_enabled, 1);
+  const double title = rms_over(window);
+  for (int n = 1; n < 28; ++n) {
+    play_track(n);
+    EXPECT_NEAR(20 * std::log10(rms_over(window) / title), 0.0, 3.0) << track_files[n];
+  }
+  stop_sound_kit();
+}
+
 TEST_P(TracksPlaying, EveryTrackSoundsWithinHalfASecond) {
   sound_enabled = 1;
   sound_port = GetParam();
@@ -270,19 +301,12 @@ Loudness pass_loudness(const std::string& file, int mode) {
   std::copy(file.begin(), file.end(), image);
   const std::clock_t start = std::clock();
   kit_play(image, mode);
-  double energy = 0;
-  for (int done = 0; done < ticks;) {
-    const int n = std::min(500, ticks - done);
-    for (int i = 0; i < n; ++i)
-      idle();
-    energy += n * std::pow(kit_rendered_level(n), 2);
-    done += n;
-  }
+  const double rms = rms_over(ticks);
   const double cpu = double(std::clock() - start) / CLOCKS_PER_SEC;
   kit_play(image, 0);
   for (int i = 0; i < 300; ++i)
     idle();
-  return {std::sqrt(energy / ticks), cpu, length};
+  return {rms, cpu, length};
 }
 
 // Every track's loudness next to the title's (dB), on both devices and in both

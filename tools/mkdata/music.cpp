@@ -53,9 +53,11 @@ struct Piece {
   int unit = 4; // meter beats/unit
   int key = 0;  // sharps (positive) or flats (negative) of the melodies' letters
   int swing = 50;
+  int level = 0; // dB every part is raised (or lowered) by
   Voice lead = {}, counter = {}, comp = {}, pad = {}, bass = {};
   std::string comp_steps, pad_steps, bass_steps;
   int kit = -1; // drum kit program; -1 no drums
+  int kit_volume = 110;
   std::vector<Drum> drums, drums2;
   bool fills = true;
   std::vector<Section> sections;
@@ -617,13 +619,15 @@ constexpr int program_loudness[128] = {
 };
 constexpr int reference_loudness = -23;
 
-// Controller 7 for a part: its volume, corrected for the program's loudness.
-int channel_volume(const Voice& v) {
-  if (v.program < 0)
-    return v.volume;
-  const double correction =
-      std::pow(10.0, (reference_loudness - program_loudness[v.program]) / 40.0);
-  return std::clamp(int(v.volume * correction + 0.5), 1, 127);
+// How loud a part plays, on the scale of controller 7 but not bound to 127:
+// its volume, corrected for the program's loudness (not the drum kit's), and
+// raised by the piece's level. Volume and velocity both sound as 40 log10 of
+// their value (dB), so 6 dB more is a volume 1.41 times higher.
+double part_volume(int channel, const Voice& v, int level) {
+  double volume = v.volume * std::pow(10.0, level / 40.0);
+  if (channel != 9)
+    volume *= std::pow(10.0, (reference_loudness - program_loudness[v.program]) / 40.0);
+  return volume;
 }
 
 void put_number(std::vector<uint8_t>* out, uint32_t value) {
@@ -649,10 +653,18 @@ void put_chunk(std::vector<uint8_t>* file, const char* id, const std::vector<uin
   file->insert(file->end(), body.begin(), body.end());
 }
 
+// A part's track. What its volume asks beyond controller 7's 127 the notes'
+// velocities carry, up to the loudest note at 127, so the accents keep their
+// shape.
 std::vector<uint8_t> instrument_track(int channel, const Voice& v, const std::vector<Note>& notes,
-                                      int end) {
+                                      int end, int level) {
+  const double loudness = part_volume(channel, v, level);
+  const uint8_t volume = uint8_t(std::clamp(int(loudness + 0.5), channel == 9 ? 0 : 1, 127));
+  int loudest = 1;
+  for (const Note& n : notes)
+    loudest = std::max(loudest, n.velocity);
+  const double velocity_scale = std::clamp(loudness / 127, 1.0, 127.0 / loudest);
   // Program, then volume, pan and reverb (running status), at the start.
-  const uint8_t volume = uint8_t(channel == 9 ? v.volume : channel_volume(v));
   std::vector<uint8_t> t = {0x00, uint8_t(0xC0 | channel), uint8_t(v.program)};
   t.insert(t.end(), {0x00, uint8_t(0xB0 | channel), 7, volume, 0x00, 10, uint8_t(v.pan)});
   t.insert(t.end(), {0x00, 91, uint8_t(v.reverb)});
@@ -661,7 +673,8 @@ std::vector<uint8_t> instrument_track(int channel, const Voice& v, const std::ve
   };
   std::vector<Event> events;
   for (const Note& n : notes) {
-    events.push_back({n.start, n.pitch, n.velocity});
+    events.push_back(
+        {n.start, n.pitch, std::clamp(int(n.velocity * velocity_scale + 0.5), 1, 127)});
     events.push_back({n.end, n.pitch, 0});
   }
   std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) {
@@ -693,7 +706,8 @@ std::vector<uint8_t> midi_file(const Piece& p, Song& song) {
     const Voice* voice;
     std::vector<Note>* notes;
   };
-  const Voice drum_voice{.program = p.kit, .volume = 110, .velocity = 0, .gate = 100, .reverb = 30};
+  const Voice drum_voice{
+      .program = p.kit, .volume = p.kit_volume, .velocity = 0, .gate = 100, .reverb = 30};
   const Part parts[] = {{0, &p.lead, &song.lead}, {1, &p.counter, &song.counter},
                         {2, &p.comp, &song.comp}, {3, &p.pad, &song.pad},
                         {4, &p.bass, &song.bass}, {9, &drum_voice, &song.drums}};
@@ -715,7 +729,7 @@ std::vector<uint8_t> midi_file(const Piece& p, Song& song) {
     if (part.voice->program < 0 || part.notes->empty())
       continue;
     shape(part.notes, p, *part.voice, song.bar_ticks, end, &seed);
-    tracks.push_back(instrument_track(part.channel, *part.voice, *part.notes, end));
+    tracks.push_back(instrument_track(part.channel, *part.voice, *part.notes, end, p.level));
   }
   put_be(&file, uint32_t(tracks.size()), 2);
   put_be(&file, ppq, 2);
@@ -858,6 +872,8 @@ int read_piece(const std::string& source, int n, Piece* p) {
       why = one && parse_number(value, -7, 7, &p->key) ? "" : "sharps 1..7 or flats -1..-7";
     } else if (key == "swing") {
       why = one && parse_number(value, 1, 99, &p->swing) ? "" : "1..99 percent";
+    } else if (key == "level") {
+      why = one && parse_number(value, -20, 20, &p->level) ? "" : "-20..20 dB";
     } else if (key == "lead" || key == "counter") {
       why = read_voice(value, nullptr, key == "lead" ? &p->lead : &p->counter, nullptr);
     } else if (key == "comp" || key == "pad") {
@@ -866,7 +882,11 @@ int read_piece(const std::string& source, int n, Piece* p) {
     } else if (key == "bass") {
       why = read_voice(value, bass_marks, &p->bass, &p->bass_steps);
     } else if (key == "kit") {
-      why = one && parse_number(value, 0, 127, &p->kit) ? "" : "a drum kit 0..127";
+      why = (one ||
+             (w.size() == 3 && w[1] == "volume" && parse_number(w[2], 0, 127, &p->kit_volume))) &&
+                    parse_number(w[0], 0, 127, &p->kit)
+                ? ""
+                : "a drum kit 0..127, then maybe \"volume\" 0..127";
     } else if (key == "drums" || key == "second drums") {
       Drum d;
       why = w.size() == 2 && parse_number(w[0], 0, 127, &d.note) && pattern_of(w[1], drum_marks)
