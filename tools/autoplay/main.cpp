@@ -25,6 +25,7 @@ int32_t last_month = 0;
 bool was_shooting = false;
 bool dumped = false;
 bool verbose = false;
+bool fresh_screen = false;
 int32_t progress_hour = -1, progress_tick = 0;
 constexpr int32_t stuck_ticks = 20000;
 Screen last_screen = screen_unknown;
@@ -143,9 +144,8 @@ void player_tick() {
     return; // one look a tick: a script's steps run at the first call of their tick too
   last_tick = now;
   trace_begin(now);
-  if (screen_changed() && !hand_busy()) {
-    hand_await_still(8); // a person waits for the picture to appear
-  }
+  if (screen_changed())
+    fresh_screen = true;
   watch_progress(now);
   if (current_screen() == screen_end && !figures.ended) {
     figures.ended = true;
@@ -155,12 +155,19 @@ void player_tick() {
   keep_books(now);
   if (verbose && current_screen() != last_screen) {
     last_screen = current_screen();
-    std::fprintf(stderr, "%d %d.%d.%d %d:00 %s\n", now, day, month, year, hour,
-                 screen_name(last_screen));
+    std::fprintf(stderr, "%d %d.%d.%d %d:00 %s (Dreh %s/%s, Regie '%s')\n", now, day, month, year,
+                 hour, screen_name(last_screen), studio_table.at(studio_days_done),
+                 studio_table.at(studio_days_total), crew_table.at(crew_director, crew_name));
   }
   hand_run(now);
   if (hand_busy())
     return;
+  if (fresh_screen) { // a person waits for a new picture to appear before acting on it
+    fresh_screen = false;
+    hand_await_still(8);
+    hand_run(now);
+    return;
+  }
   if (autoplay.monkey)
     monkey_play(current_screen(), now);
   else

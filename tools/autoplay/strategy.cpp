@@ -21,7 +21,7 @@ void tap_zone(const Zone& z, int settle) {
 
 void click_to_picture(int x, int y, bool right) {
   hand_click(x, y, right);
-  hand_await_picture(3000);
+  hand_await_picture(600);
   hand_await_still(8);
 }
 
@@ -72,12 +72,16 @@ void play_screen(Screen s, int32_t now) {
     return;
   default: break;
   }
+  // A click where no screen has a control, the right button, then Enter.
   const int tries = notes.unknown_tries++;
-  if (tries % 3 == 2) {
-    hand_key(key_enter);
-    hand_wait(30);
-  } else {
+  if (tries % 3 == 0) {
+    hand_click(630, 470);
+    hand_await_still(30);
+  } else if (tries % 3 == 1) {
     hand_click(320, 240, true);
     hand_await_picture(200);
+  } else {
+    hand_key(key_enter);
+    hand_wait(30);
   }
 }
