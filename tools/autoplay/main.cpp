@@ -27,7 +27,7 @@ bool dumped = false;
 bool verbose = false;
 bool fresh_screen = false;
 int32_t progress_hour = -1, progress_tick = 0;
-constexpr int32_t stuck_ticks = 20000;
+constexpr int32_t stuck_ticks = 3000;
 Screen last_screen = screen_unknown;
 
 int usage() {
@@ -129,7 +129,7 @@ void watch_progress(int32_t now) {
   if (this_hour != progress_hour) {
     progress_hour = this_hour;
     progress_tick = now;
-  } else if (now - progress_tick > stuck_ticks && !autoplay.monkey) {
+  } else if (now - progress_tick > stuck_ticks) {
     progress_tick = now;
     believe_screen(screen_unknown);
     std::fprintf(stderr, "autoplay: no progress for %d ticks, looking for a way out\n",

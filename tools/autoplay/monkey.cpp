@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int32_t patience = 8000; // ticks without a new game hour before the monkey gives in
+constexpr int32_t patience = 2000; // ticks without a new game hour before the monkey gives in
 constexpr uint16_t monkey_keys[] = {key_enter, key_escape, key_backspace, key_space, key_f1,
                                     key_f2,    'a',        'Z',           '7',       'x'};
 
