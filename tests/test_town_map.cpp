@@ -36,10 +36,8 @@ TEST_F(Town_map, EachBuildingOpensItsScreenAndTheTownComesBack) {
     Town_zone zone;
     const char* picture; // the building's screen
   } buildings[] = {
-      {town_agent, "AGENT01.PCX"},
-      {town_rental, "VERLEIH2.PCX"},
-      {town_bank, "BANK01.PCX"},
-      {town_studio, "STUDIMEN.PCX"},
+      {town_agent, "AGENT01.PCX"}, {town_rental, "VERLEIH2.PCX"},   {town_bank, "BANK01.PCX"},
+      {town_effects, "FX01.PCX"},  {town_costumes, "REQUIME2.PCX"}, {town_studio, "STUDIMEN.PCX"},
   };
   for (const auto& b : buildings) {
     SCOPED_TRACE(b.picture);
@@ -53,21 +51,6 @@ TEST_F(Town_map, EachBuildingOpensItsScreenAndTheTownComesBack) {
     EXPECT_TRUE(seen[0].page2_shown);
     EXPECT_FALSE(seen[1].page2_shown); // the town's own page again, not reloaded
     EXPECT_EQ(seen[1].picture, b.picture);
-  }
-}
-
-// The costume hire and the effects studios answer once their screens are
-// wired; until then a click there is a miss.
-TEST_F(Town_map, TheBuildingsWithoutAScreenYetOpenNothing) {
-  for (const Town_zone zone : {town_effects, town_costumes}) {
-    SCOPED_TRACE(zone);
-    afresh();
-    const std::vector<Look> seen = run_screen(
-        in_town + click(town_zones[zone]) + "wait 100\ndump after\n" + click(town_zones[town_back]),
-        town_map);
-    ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0].picture, "TOWN.PCX");
-    EXPECT_FALSE(seen[0].page2_shown);
   }
 }
 
