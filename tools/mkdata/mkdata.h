@@ -230,6 +230,7 @@ int write_viewer_picture(const std::string& dir);        // KULISMEN
 int write_script_offer_pictures(const std::string& dir); // DREHBUCH and DBA.ABK
 int write_costume_pictures(const std::string& dir);      // REQUIME2 and REQBUT2
 int write_effects_pictures(const std::string& dir);      // FX01 and the set EFX.ABK
+int write_office_pictures(const std::string& dir);       // OFFICE1, OFFICE2 and the set BURO.ABK
 // Controls on the work page, in interface entries: raised edges round the box x1..x2,
 // y1..y2 (a black rim, inside it light lines at the top and left, dark ones at the bottom
 // and right), and a button, a face of one entry within such edges.
