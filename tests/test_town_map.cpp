@@ -17,19 +17,7 @@ std::string click(const Zone& zone, const char* extra = "") {
   return "click " + centre_of(zone) + extra + "\n";
 }
 
-class Town_map : public Paths_test {
-protected:
-  void SetUp() override {
-    Paths_test::SetUp();
-    copy_text(data_path, sizeof data_path, "DATA\\");
-  }
-  // A fresh machine for the next case of a table (the last one ended with
-  // its button still down).
-  void afresh() {
-    prepare_machine();
-    copy_text(save_path, sizeof save_path, save.c_str());
-  }
-};
+class Town_map : public Game_folders_test {};
 
 TEST_F(Town_map, EachBuildingOpensItsScreenAndTheTownComesBack) {
   const struct {
