@@ -93,8 +93,10 @@ std::string pages(int n) {
 
 const std::string leave = "click 320 100 right\n";
 
-// Fails unless the page shows the picture file with colour 0 left transparent at x, y.
-void expect_picture_over(const std::vector<uint8_t>& page, const char* file, int x, int y) {
+// Fails unless the page shows the picture file with colour 0 left transparent at
+// x, y, its entries 192..255 moved down by `shift`.
+void expect_picture_over(const std::vector<uint8_t>& page, const char* file, int x, int y,
+                         int shift = 0) {
   const int slot = picture_count;
   ASSERT_EQ(load_picture(file), 1) << file;
   const Picture_slot& p = picture_table[slot];
@@ -105,12 +107,26 @@ void expect_picture_over(const std::vector<uint8_t>& page, const char* file, int
       if (v == 0)
         continue;
       ++shown;
-      differs += page[size_t((y + row) * 640 + x + col)] != v;
+      differs += page[size_t((y + row) * 640 + x + col)] != (v >= 192 ? v - shift : v);
     }
   EXPECT_GT(shown, p.width * p.height / 4);
   EXPECT_EQ(differs, 0) << file;
   free_picture(slot);
 }
+
+// The 64 colours of a costume picture, as its file holds them for entries 192..255.
+std::vector<uint8_t> costume_colours(const char* file) {
+  const int slot = picture_count;
+  EXPECT_EQ(load_picture(file), 1) << file;
+  const Picture_slot& p = picture_table[slot];
+  const uint8_t* palette = p.data + size_t(p.width) * size_t(p.height);
+  std::vector<uint8_t> colours(palette + 3 * 192, palette + 3 * 256);
+  free_picture(slot);
+  return colours;
+}
+
+// The chosen set shows in entries 128..191 with its own colours.
+constexpr int chosen_shift = 64;
 
 bool bar_shows(const Look& look, const char* name, const char* price) {
   return shows_text_centred(look.page2, name, 1, costume_name_centre, costume_bar_baseline, 1) &&
@@ -160,11 +176,17 @@ TEST_F(Costume_hire, TakingASetPutsItIntoTheChosenPanelAndTheProduction) {
   EXPECT_STREQ(production_table.at(production_costume_cost), "95");
   EXPECT_STREQ(production_table.at(production_costume_picture), "COST11.PCX");
   EXPECT_EQ(planned_costs, 4750);
-  expect_picture_over(seen[0].page2, "COST11.PCX", costume_chosen_x, costume_chosen_y);
-  // Browsing on leaves the chosen set in its panel.
-  expect_picture_over(seen[1].page2, "COST11.PCX", costume_chosen_x, costume_chosen_y);
+  expect_picture_over(seen[0].page2, "COST11.PCX", costume_chosen_x, costume_chosen_y,
+                      chosen_shift);
+  // Browsing on leaves the chosen set in its panel, both in their own colours.
+  expect_picture_over(seen[1].page2, "COST11.PCX", costume_chosen_x, costume_chosen_y,
+                      chosen_shift);
   expect_picture_at(seen[1].page2, "COST01.PCX", costume_browse_x, costume_browse_y);
   EXPECT_EQ(seen[1].track, 2);
+  EXPECT_EQ(std::vector<uint8_t>(page2.palette + 3 * 128, page2.palette + 3 * 192),
+            costume_colours("COST11.PCX"));
+  EXPECT_EQ(std::vector<uint8_t>(page2.palette + 3 * 192, page2.palette + 3 * 256),
+            costume_colours("COST01.PCX"));
 }
 
 TEST_F(Costume_hire, TheChosenSetIsShownOnEntryAndNoEpochAnswersTheBarsBefore) {
@@ -174,7 +196,8 @@ TEST_F(Costume_hire, TheChosenSetIsShownOnEntryAndNoEpochAnswersTheBarsBefore) {
                      click_zone(costume_take) + "dump clicked\n" + leave,
                  costume_screen);
   ASSERT_EQ(seen.size(), 2u);
-  expect_picture_over(seen[0].page2, "COST16.PCX", costume_chosen_x, costume_chosen_y);
+  expect_picture_over(seen[0].page2, "COST16.PCX", costume_chosen_x, costume_chosen_y,
+                      chosen_shift);
   EXPECT_EQ(seen[1].page2, seen[0].page2);
   EXPECT_STREQ(production_table.at(production_costume_group), "Western_2");
 }
