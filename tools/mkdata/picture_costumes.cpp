@@ -380,15 +380,6 @@ void mannequins(cairo_t* cr) {
 
 // --- the counter with its two windows and the take button ---
 
-// A window of the display: black inside x1..x2, y1..y2, in a brass frame.
-void display_window(cairo_t* cr, int x1, int y1, int x2, int y2) {
-  box(cr, x1 - 4, y1 - 4, x2 + 4, y2 + 4, 9);
-  box(cr, x1 - 3, y1 - 3, x2 + 3, y2 + 3, brass_ramp + 7);
-  bevel(cr, x1 - 3, y1 - 3, x2 - x1 + 7, y2 - y1 + 7, 1, brass_ramp + 12, brass_ramp + 2);
-  box(cr, x1 - 1, y1 - 1, x2 + 1, y2 + 1, 9);
-  box(cr, x1, y1, x2, y2, 9);
-}
-
 // A bar as the screen bevels it, filled with the bar's colour.
 void bar(cairo_t* cr, const Box& b) {
   box(cr, b.x1 - 2, b.y1 - 2, b.x2 + 2, b.y2 + 2, 9);
@@ -421,10 +412,10 @@ void counter(cairo_t* cr) {
                  linear(0, counter_top + 8, 0, counter_top + 22, {{0, 0, 0.35}, {1, 0, 0}}));
   // The browse window with its name bar, the chosen window (wide enough for the
   // picture drawn left of the panel the screen clears) with its price bar.
-  display_window(cr, costume_browse_panel.x1 - 1, costume_browse_panel.y1 - 1,
-                 costume_browse_panel.x2 + 1, costume_browse_panel.y2 + 1);
-  display_window(cr, costume_chosen_x - 1, costume_chosen_panel.y1, costume_chosen_panel.x2 + 1,
-                 costume_chosen_panel.y2 + 1);
+  brass_frame(cr, costume_browse_panel.x1 - 1, costume_browse_panel.y1 - 1,
+              costume_browse_panel.x2 + 1, costume_browse_panel.y2 + 1, 2, 9);
+  brass_frame(cr, costume_chosen_x - 1, costume_chosen_panel.y1, costume_chosen_panel.x2 + 1,
+              costume_chosen_panel.y2 + 1, 2, 9);
   bar(cr, costume_name_bar);
   bar(cr, costume_price_bar);
   take_button(cr);

@@ -287,17 +287,10 @@ void sign_button(cairo_t* cr) {
 int write_panel(const std::string& dir) {
   const int w = effects_panel_width, h = effects_panel_height;
   cairo_t* cr = begin_art(w, h);
-  box(cr, 0, 0, w - 1, h - 1, 9);
-  box(cr, 1, 1, w - 2, h - 2, brass_ramp + 7);
-  bevel(cr, 1, 1, w - 2, h - 2, 2, brass_ramp + 12, brass_ramp + 2);
-  box(cr, 4, 4, w - 5, h - 5, 9);
-  box(cr, 5, 5, w - 6, h - 6, panel_entry);
+  brass_frame(cr, 5, 5, w - 6, h - 6, 3, panel_entry);
   // The logo's frame.
   const int lx = px(effects_logo_copy_x), ly = py(effects_logo_copy_y), s = effects_logo_size;
-  box(cr, lx - 4, ly - 4, lx + s + 3, ly + s + 3, 9);
-  box(cr, lx - 3, ly - 3, lx + s + 2, ly + s + 2, brass_ramp + 7);
-  bevel(cr, lx - 3, ly - 3, s + 6, s + 6, 1, brass_ramp + 12, brass_ramp + 2);
-  box(cr, lx - 1, ly - 1, lx + s, ly + s, 9);
+  brass_frame(cr, lx, ly, lx + s - 1, ly + s - 1, 2, 9);
   for (const int baseline : effects_caption_baselines)
     caption_plate(cr, baseline);
   // The percent between its buttons, its box black.

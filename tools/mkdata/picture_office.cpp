@@ -437,11 +437,7 @@ void board(cairo_t* cr) {
   set_entry(cr, 0, 0.4);
   cairo_rectangle(cr, b.x1 + 5, b.y1, b.x2 - b.x1 + 1, b.y2 - b.y1 + 6);
   cairo_fill(cr);
-  box(cr, b.x1, b.y1, b.x2, b.y2, 9);
-  box(cr, b.x1 + 1, b.y1, b.x2 - 1, b.y2 - 1, brass_ramp + 6);
-  bevel(cr, b.x1 + 1, b.y1, b.x2 - b.x1 - 1, b.y2 - b.y1, 2, brass_ramp + 12, brass_ramp + 2);
-  box(cr, b.x1 + 5, b.y1 + 5, b.x2 - 5, b.y2 - 5, 9);
-  box(cr, b.x1 + 6, b.y1 + 6, b.x2 - 6, b.y2 - 6, board_entry);
+  brass_frame(cr, b.x1 + 6, b.y1 + 6, b.x2 - 6, b.y2 - 6, 4, board_entry);
 }
 
 int write_office_picture(const std::string& dir, bool with_board) {
