@@ -111,6 +111,23 @@ TEST_F(Office, ARightClickLeavesButInAViewReturnsToTheOffice) {
   EXPECT_EQ(seen[1].picture, "OFFICE1.PCX");
 }
 
+// A right click counts at 0, 0: on any zone it leaves the office without its action.
+TEST_F(Office, ARightClickOnAZoneLeavesWithoutItsAction) {
+  for (int zone = 0; zone < office_zone_count; ++zone) {
+    SCOPED_TRACE(zone);
+    afresh();
+    const int32_t weekly = show_weekly_charts, daily = show_daily_stats;
+    const std::vector<Seen> seen = run_office("click " + centre_of(office_zones.zones[zone]) +
+                                              " right\nwait 30\ndump stayed\n");
+    EXPECT_TRUE(seen.empty()); // no view or screen waited for a click
+    EXPECT_EQ(show_weekly_charts, weekly);
+    EXPECT_EQ(show_daily_stats, daily);
+    EXPECT_EQ(game_over, 0);
+    for (int slot = 1; slot <= 3; ++slot)
+      EXPECT_TRUE(read_host_file(save + "SD" + std::to_string(slot) + ".SAV").empty());
+  }
+}
+
 TEST_F(Office, TheSwitchesToggleTheirPictureAndTheMidnightsScreens) {
   show_daily_stats = 0;
   const std::vector<Seen> seen =
