@@ -10,7 +10,9 @@
 struct Autoplay_options {
   uint32_t seed = 1;
   int years = 10;
-  int level = 1; // 0 easy, 1 normal, 2 hard
+  int months = 120;  // the run ends after so many game months (--years Y is 12 Y)
+  int load_slot = 0; // a save slot to load at the first visit to the office (0 none)
+  int level = 1;     // 0 easy, 1 normal, 2 hard
   bool monkey = false;
   std::string dump;            // the state at the end of the run
   std::string trace;           // every input as a headless script
@@ -65,6 +67,7 @@ enum Screen {
   screen_charts,
   screen_film_stats,
   screen_office,
+  screen_office_view, // the board of a view, left with a click
   screen_costumes,
   screen_effects,
   screen_premiere,

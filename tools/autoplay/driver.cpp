@@ -167,8 +167,9 @@ void hand_await_still(int ticks) {
   add(Kind::await_still, ticks);
 }
 
+// Busy while steps wait, and while the last wait runs.
 bool hand_busy() {
-  return !steps.empty();
+  return !steps.empty() || clock_ticks() < busy_until;
 }
 
 void hand_run(int32_t now) {

@@ -32,7 +32,8 @@ Screen last_screen = screen_unknown;
 
 int usage() {
   std::fputs("usage: autoplay [--seed N] [--years Y] [--level easy|normal|hard] [--monkey]\n"
-             "                [--dump FILE] [--trace FILE] [--data DIR] [--save DIR]\n",
+             "                [--dump FILE] [--trace FILE] [--data DIR] [--save DIR]\n"
+             "                [--months M] [--load-slot N]\n",
              stderr);
   return 2;
 }
@@ -51,7 +52,17 @@ bool parse(int argc, char** argv) {
       autoplay.seed = uint32_t(std::strtoul(v, nullptr, 10));
     } else if (a == "--years") {
       autoplay.years = std::atoi(v);
+      autoplay.months = 12 * autoplay.years;
       if (autoplay.years < 1 || autoplay.years > 10)
+        return false;
+    } else if (a == "--months") {
+      autoplay.months = std::atoi(v);
+      autoplay.years = (autoplay.months + 11) / 12;
+      if (autoplay.months < 1 || autoplay.months > 120)
+        return false;
+    } else if (a == "--load-slot") {
+      autoplay.load_slot = std::atoi(v);
+      if (autoplay.load_slot < 1 || autoplay.load_slot > 3)
         return false;
     } else if (a == "--level") {
       const std::string l = v;
@@ -104,7 +115,7 @@ void keep_books(int32_t now) {
                 final_score(points), figures.films_made, loan_months, loan_instalment);
     std::fflush(stdout);
   }
-  if (!dumped && year >= 1995 + autoplay.years && !game_over) {
+  if (!dumped && (year - 1995) * 12 + month - 1 >= autoplay.months && !game_over) {
     dumped = true;
     figures.final_money = money;
     figures.final_points = final_score(points);
@@ -112,10 +123,10 @@ void keep_books(int32_t now) {
       dump_game_state_file(autoplay.dump.c_str());
       trace_event(now, "dump " + autoplay.dump);
     }
-    std::printf("nach %d Jahren: Geld %d, Punkte %d, Filme gemacht %d, eigene Filme in der "
+    std::printf("nach %d Monaten: Geld %d, Punkte %d, Filme gemacht %d, eigene Filme in der "
                 "Tabelle %d\n",
-                autoplay.years, money, final_score(points), figures.films_made, films_in_table());
-    if (autoplay.years < 10) {
+                autoplay.months, money, final_score(points), figures.films_made, films_in_table());
+    if (autoplay.months < 120) {
       trace_close();
       end_program(0);
     }

@@ -58,6 +58,11 @@ void play_screen(Screen s, int32_t now) {
   case screen_studio: play_studio(); return;
   case screen_offer: play_offer(); return;
   case screen_end: play_end(); return;
+  case screen_office: play_office(); return;
+  case screen_office_view:
+    hand_click(320, 240);
+    hand_await_picture(300);
+    return;
   case screen_daily_stats:
   case screen_charts:
   case screen_film_stats:
@@ -72,14 +77,15 @@ void play_screen(Screen s, int32_t now) {
     return;
   default: break;
   }
-  // A click where no screen has a control, the right button, then Enter.
+  // The right button, a click on the top edge (where no screen has a control: a
+  // midnight screen takes any click), then Enter.
   const int tries = notes.unknown_tries++;
   if (tries % 3 == 0) {
-    hand_click(630, 470);
-    hand_await_still(30);
-  } else if (tries % 3 == 1) {
     hand_click(320, 240, true);
     hand_await_picture(200);
+  } else if (tries % 3 == 1) {
+    hand_click(320, 2);
+    hand_await_still(30);
   } else {
     hand_key(key_enter);
     hand_wait(30);

@@ -34,6 +34,10 @@ struct Notes {
   int composer_column = 0;             // the next column to choose a word in, 0 = composer closed
   bool visited[screen_other + 1] = {}; // the buildings seen on this outing
   int32_t town_day = -1;               // the day of the last outing to town
+  int32_t saved_month = -1;            // the month last saved into a slot
+  int32_t loaded_year = -1;            // the year a slot was last loaded back
+  int saved_slot = 0;                  // the slot saved last
+  bool slot_loaded = false;            // --load-slot carried out
 };
 extern Notes notes;
 
@@ -68,3 +72,5 @@ void play_studio();
 void play_offer();
 void play_new_game();
 void play_end();
+void play_office();
+bool office_wanted();

@@ -7,6 +7,7 @@
 #include "core/hub_layout.h"
 #include "core/new_game_layout.h"
 #include "office/archive_layout.h"
+#include "office/office_layout.h"
 #include "platform/platform.h"
 #include "state/state.h"
 #include "strategy.h"
@@ -76,6 +77,10 @@ void open_town() {
   notes.decided_hour = kept.decided_hour;
   notes.hub_hour = kept.hub_hour;
   notes.hub_hour_tick = kept.hub_hour_tick;
+  notes.saved_month = kept.saved_month;
+  notes.loaded_year = kept.loaded_year;
+  notes.saved_slot = kept.saved_slot;
+  notes.slot_loaded = kept.slot_loaded;
   notes.town_day = day;
   // The road out: a left click, as the right button held a moment too long
   // would leave the town map again at once.
@@ -137,6 +142,11 @@ void play_hub(int32_t now) {
     return;
   }
   notes.decided_hour = this_hour;
+  if (office_wanted()) {
+    const Zone& door = hub_zones[hub_office];
+    click_to_picture((door.left + door.right) / 2, (door.top + door.bottom) / 2);
+    return;
+  }
   if (programme_wanted()) {
     notes.archive_card = false;
     notes.archive_top = 1;
@@ -208,6 +218,45 @@ void play_archive() {
     hand_click(list_centre, list_box.y1 + list_line_step * line + 7);
     hand_wait(20);
     click_zone(a.zones[archive_put_in + h - 1], 30);
+    return;
+  }
+  leave_with_right_click(screen_hub);
+}
+
+// The office: the midnight screens switched off, a save into the next slot at the
+// start of each quarter, and once a year, in July, that save loaded back.
+bool office_wanted() {
+  const int32_t this_month = year * 12 + month;
+  return (autoplay.load_slot != 0 && !notes.slot_loaded) || show_daily_stats == 1 ||
+         show_weekly_charts == 1 || (month % 3 == 1 && notes.saved_month != this_month) ||
+         (month == 7 && notes.loaded_year != year && notes.saved_slot != 0);
+}
+
+void play_office() {
+  const Office_zones& o = office_zones;
+  const int32_t this_month = year * 12 + month;
+  if (autoplay.load_slot != 0 && !notes.slot_loaded) {
+    notes.slot_loaded = true;
+    click_zone(o.zones[office_load + autoplay.load_slot - 1], 40);
+    return;
+  }
+  if (show_daily_stats == 1) {
+    click_zone(o.zones[office_daily_switch], 30);
+    return;
+  }
+  if (show_weekly_charts == 1) {
+    click_zone(o.zones[office_weekly_switch], 30);
+    return;
+  }
+  if (month % 3 == 1 && notes.saved_month != this_month) {
+    notes.saved_slot = notes.saved_slot % 3 + 1;
+    notes.saved_month = this_month;
+    click_zone(o.zones[office_save + notes.saved_slot - 1], 40);
+    return;
+  }
+  if (month == 7 && notes.loaded_year != year && notes.saved_slot != 0) {
+    notes.loaded_year = year;
+    click_zone(o.zones[office_load + notes.saved_slot - 1], 40);
     return;
   }
   leave_with_right_click(screen_hub);
