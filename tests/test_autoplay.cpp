@@ -94,7 +94,10 @@ TEST_P(Soak, PlaysCleanToTheEnd) {
   if (std::string(c.options).find("--years 10") != std::string::npos) {
     EXPECT_EQ(field(end, 6), "2005");
     EXPECT_NE(out.find("Ende: zehn Jahre"), std::string::npos) << out.substr(out.size() - 300);
-    EXPECT_FALSE(read_host_file(dir + "SPIEL/HISCORE.DAT").empty());
+    // The list is written when the score enters it.
+    if (out.find("Punkte 0,") == std::string::npos) {
+      EXPECT_FALSE(read_host_file(dir + "SPIEL/HISCORE.DAT").empty());
+    }
   }
 }
 

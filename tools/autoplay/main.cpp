@@ -162,6 +162,14 @@ void player_tick() {
     figures.ended = true;
     figures.final_points = points;
     figures.end_reason = money < -100000000 ? 2 : year >= 2005 ? 0 : 1;
+    if (!dumped) { // a game ended before the months asked: the run ends here
+      dumped = true;
+      figures.final_money = money;
+      if (!autoplay.dump.empty()) {
+        dump_game_state_file(autoplay.dump.c_str());
+        trace_event(now, "dump " + autoplay.dump);
+      }
+    }
   }
   keep_books(now);
   if (verbose && current_screen() != last_screen) {

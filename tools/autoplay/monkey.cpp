@@ -5,6 +5,8 @@
 // new-game dialogue is always the strategy's: a random save path could make
 // the game write outside the save directory.
 #include "autoplay.h"
+#include "gfx/gfx.h"
+#include "office/office_layout.h"
 #include "platform/platform.h"
 #include "state/state.h"
 
@@ -25,14 +27,23 @@ int random_y() {
   return int(dice(screen_height));
 }
 
+// A click anywhere but on the office's button that ends the game: the monkey
+// plays the years asked.
+void random_click(bool right) {
+  int x = random_x(), y = random_y();
+  if (current_screen() == screen_office && zone_contains(office_zones.zones[office_end], x, y))
+    y = office_zones.zones[office_end].top - 10;
+  hand_click(x, y, right);
+}
+
 void random_move() {
   switch (dice(10)) {
   case 0:
   case 1:
   case 2:
   case 3:
-  case 4: hand_click(random_x(), random_y()); break;
-  case 5: hand_click(random_x(), random_y(), true); break;
+  case 4: random_click(false); break;
+  case 5: random_click(true); break;
   case 6: // a drag
     hand_move(random_x(), random_y());
     hand_press(1);
@@ -42,7 +53,10 @@ void random_move() {
     hand_release();
     break;
   case 7: hand_key(monkey_keys[dice(sizeof monkey_keys / sizeof monkey_keys[0])]); break;
-  case 8: hand_hold(random_x(), random_y(), int(dice(80))); break;
+  case 8:
+    if (current_screen() != screen_office)
+      hand_hold(random_x(), random_y(), int(dice(80)));
+    break;
   default: break;
   }
   hand_wait(1 + int(dice(120)));
