@@ -22,6 +22,8 @@ namespace {
 uint32_t dice_state = 1;
 int32_t last_tick = -1;
 int32_t last_month = 0;
+int32_t last_day = 0;
+int days_played = 0;
 bool was_shooting = false;
 bool dumped = false;
 bool verbose = false;
@@ -107,7 +109,7 @@ void keep_books(int32_t now) {
     figures.films_made += 1;
   was_shooting = shooting_now;
   const int32_t this_month = year * 12 + month;
-  if (year >= 1995 && this_month != last_month && current_screen() != screen_new_game &&
+  if (this_month != last_month && current_screen() != screen_new_game &&
       current_screen() != screen_intro && current_screen() != screen_unknown) {
     last_month = this_month;
     figures.months += 1;
@@ -115,7 +117,15 @@ void keep_books(int32_t now) {
                 final_score(points), figures.films_made, loan_months, loan_instalment);
     std::fflush(stdout);
   }
-  if (!dumped && (year - 1995) * 12 + month - 1 >= autoplay.months && !game_over) {
+  const int32_t this_day = (year * 13 + month) * 32 + day;
+  if (this_day != last_day) {
+    last_day = this_day;
+    days_played += 1;
+  }
+  // The months asked are over when as many months have turned; a save slot
+  // loaded with a date beyond any calendar still ends the run after so many days.
+  const bool months_over = figures.months > autoplay.months || days_played > 32 * autoplay.months;
+  if (!dumped && months_over && !game_over) {
     dumped = true;
     figures.final_money = money;
     figures.final_points = final_score(points);
