@@ -57,6 +57,9 @@ TEST_F(End_of_game, OnePointTopsAnEmptyListAndIsWritten) {
   EXPECT_STREQ(highscore_table.at(first_highscore_row, highscore_name), "Neue Welle");
   EXPECT_STREQ(highscore_table.at(first_highscore_row, highscore_points), "1");
   EXPECT_EQ(read_host_file(dir + "HISCORE.DAT"), "Neue Welle,1,,,,,,,,,,,,,,,,,,,");
+  // The player's own folder gets the list too: the next game reads it there first.
+  EXPECT_EQ(read_host_file(test_home() + ".local/share/filmfabrik/HISCORE.DAT"),
+            "Neue Welle,1,,,,,,,,,,,,,,,,,,,");
 }
 
 TEST_F(End_of_game, EqualScoresStayAboveAndTheLastEntryFallsOut) {

@@ -28,19 +28,26 @@ int open_for_reading(const char* prefix, const char* name) {
 } // namespace
 
 int open_data_file(const char* name) {
-  reader_loaded = 0;
-  return open_for_reading(data_path, name);
+  return open_file_in(data_path, name);
 }
 
 int open_game_file(const char* name) {
-  reader_loaded = 0;
-  const int handle = open_for_reading(save_path, name);
+  const int handle = open_file_in(save_path, name);
   return handle >= 0 ? handle : open_for_reading(data_path, name);
 }
 
 int create_game_file(const char* name) {
+  return create_file_in(save_path, name);
+}
+
+int open_file_in(const char* prefix, const char* name) {
+  reader_loaded = 0;
+  return open_for_reading(prefix, name);
+}
+
+int create_file_in(const char* prefix, const char* name) {
   char path[host_path_size];
-  if (!host_path(save_path, name, path, sizeof path))
+  if (!host_path(prefix, name, path, sizeof path))
     return -1;
   return create_file(path);
 }

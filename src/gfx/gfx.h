@@ -42,6 +42,9 @@ constexpr size_t max_file_size = 3000000;
 int open_data_file(const char* name);   // data_path + name for reading; the reader starts afresh
 int open_game_file(const char* name);   // save_path + name, else data_path + name
 int create_game_file(const char* name); // save_path + name, in place when closed complete
+// The same in the folder prefix (a game path or a host folder ending in '/').
+int open_file_in(const char* prefix, const char* name);
+int create_file_in(const char* prefix, const char* name);
 int load_file(const char* name, uint8_t* buffer, size_t capacity); // 1 read, 0 missing or too large
 int read_field(int handle, char* buffer, size_t capacity = 80);
 int read_number(int handle, int32_t* value);
