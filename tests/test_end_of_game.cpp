@@ -36,7 +36,15 @@ struct Score_case {
 };
 
 TEST_F(End_of_game, FinalScoreByDifficulty) {
-  const Score_case cases[] = {{7, 80, 3}, {7, 150, 14}, {7, 120, 7}, {-7, 80, -3}, {0, 150, 0}};
+  const Score_case cases[] = {
+      {7, 80, 3},
+      {7, 150, 14},
+      {7, 120, 7},
+      {-7, 80, -3},
+      {0, 150, 0},
+      {2000000000, 150, INT32_MAX}, // doubled beyond 32 bits: the most there is
+      {-2000000000, 150, INT32_MIN},
+  };
   for (const Score_case& c : cases) {
     difficulty = c.level;
     EXPECT_EQ(final_score(c.points), c.final_score) << c.points << " at " << c.level;

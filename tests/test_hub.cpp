@@ -130,6 +130,43 @@ TEST(Calendar, LastInstalmentClearsTheLoan) {
   EXPECT_EQ(interest_rate, 22); // at most 22
 }
 
+// Values at the ends of 32 bits (a loaded slot, a long game) stay within them
+// at the month's end: the rate is brought back to 13..22, the cash stops at
+// its limit, no sum wraps.
+TEST(Calendar, MonthlyUpdateStaysWithinThirtyTwoBits) {
+  const struct {
+    int32_t rate, money, instalment;
+    int32_t rate_after, money_after;
+  } cases[] = {
+      {INT32_MIN, 1000, 0, 13, 1000},
+      {INT32_MAX, 1000, 0, 22, 1000},
+      {15, INT32_MIN + 5, 100, -1, INT32_MIN},
+      {15, INT32_MIN, INT32_MAX, -1, INT32_MIN},
+  };
+  for (const auto& c : cases) {
+    interest_rate = c.rate;
+    money = c.money;
+    loan_instalment = c.instalment;
+    loan_months = c.instalment > 0 ? 5 : 0;
+    monthly_update();
+    if (c.rate_after > 0)
+      EXPECT_EQ(interest_rate, c.rate_after) << c.rate;
+    else
+      EXPECT_TRUE(interest_rate >= 14 && interest_rate <= 16) << interest_rate;
+    EXPECT_EQ(money, c.money_after) << c.money << " - " << c.instalment;
+  }
+}
+
+// Fees that add up beyond 32 bits plan the most there is, not a wrapped sum.
+TEST_F(Hub, PlannedCostsBeyondThirtyTwoBitsAreTheMostThereIs) {
+  for (int row = crew_director; row <= crew_camera; ++row)
+    write_cell(crew_table.at(row, crew_fee), INT32_MAX);
+  write_cell(crew_table.at(crew_effects_firm, crew_fee), INT32_MAX);
+  write_cell(crew_table.at(crew_effects_share, crew_name), INT32_MAX);
+  compute_planned_costs();
+  EXPECT_EQ(planned_costs, INT32_MAX);
+}
+
 struct Speed_case {
   int x;
   int32_t length;

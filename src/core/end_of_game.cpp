@@ -75,7 +75,7 @@ int32_t final_score(int32_t score) {
   if (difficulty == difficulty_easy)
     return score / 2;
   if (difficulty == difficulty_hard)
-    return static_cast<int32_t>(uint32_t(score) * 2u);
+    return clamp_to_int32(int64_t{score} * 2);
   return score;
 }
 

@@ -261,13 +261,12 @@ void next_month() {
 }
 
 void monthly_update() {
-  interest_rate = interest_rate - 1 + random(2);
-  if (interest_rate < 13)
-    interest_rate = 13;
-  if (interest_rate > 22)
-    interest_rate = 22;
+  const int64_t rate = int64_t{interest_rate} - 1 + random(2);
+  interest_rate = rate < lowest_interest_rate    ? lowest_interest_rate
+                  : rate > highest_interest_rate ? highest_interest_rate
+                                                 : static_cast<int32_t>(rate);
   if (loan_months > 0) {
-    money -= loan_instalment;
+    money = clamp_to_int32(int64_t{money} - loan_instalment);
     loan_months -= 1;
   }
   if (loan_months == 0)
@@ -335,7 +334,7 @@ void compute_planned_costs() {
     sum += 450000;
   sum += cell_number(production_table.at(production_location_price));
   sum += cell_number(production_table.at(production_set_price));
-  planned_costs = static_cast<int32_t>(sum);
+  planned_costs = clamp_to_int32(sum);
   if (cell_number(studio_table.at(studio_days_left)) > 0)
     planned_costs = 0;
 }
