@@ -1,7 +1,11 @@
 // The hub: game clock, calendar, speed selector, status bar and the automatic ends.
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "core/hub_layout.h"
+#include "mkdata.h"
 #include "script_harness.h"
 #include "support.h"
 
@@ -187,6 +191,42 @@ TEST_F(Hub, SpeedSelectorRangesAndMarks) {
       const bool marked = x >= c.mark_x && x <= c.mark_x + 2;
       EXPECT_EQ(page1.pixels[205 * 640 + x], marked ? 6 : 0) << "x " << c.x << " pixel " << x;
     }
+  }
+}
+
+// Each label of the speed selector (the pause's bars, the digits 1 to 5)
+// stands over the columns that choose its step: a click in the middle of the
+// label's ink in the hub picture chooses it.
+TEST_F(Hub, EachSpeedLabelChoosesItsStep) {
+  ASSERT_EQ(load_pcx_page("CENTER01.PCX"), 1);
+  const Zone& zone = hub_zones[hub_speed];
+  const auto ink = [](int x, int y) { return draw_page->pixels[y * 640 + x] == wood_ramp; };
+  struct Label {
+    int left, right, top = 480, bottom = -1;
+  };
+  std::vector<Label> labels;
+  for (int x = zone.left + 1; x < zone.right; ++x) {
+    for (int y = zone.top + 1; y < speed_rail_y - 1; ++y) {
+      if (!ink(x, y))
+        continue;
+      if (labels.empty() || x > labels.back().right + 3) // the pause's bars stand 2 apart
+        labels.push_back(Label{x, x});
+      Label& l = labels.back();
+      l.right = x;
+      l.top = std::min(l.top, y);
+      l.bottom = std::max(l.bottom, y);
+    }
+  }
+  ASSERT_EQ(labels.size(), size_t(speed_step_count));
+  for (int i = 0; i < speed_step_count; ++i) {
+    const Label& l = labels[size_t(i)];
+    const int x = (l.left + l.right) / 2, y = (l.top + l.bottom + 1) / 2;
+    prepare_machine();
+    hour_length = 333;
+    const Script_run run = run_hub("wait 300\nclick " + std::to_string(x) + " " +
+                                   std::to_string(y) + "\nwait 20\ndump a\ndump stop\n");
+    EXPECT_EQ(number(run.dumps.at(0), length_f), speed_steps[i].hour_length)
+        << "label " << i << " at " << x << ", " << y;
   }
 }
 
