@@ -12,15 +12,16 @@
 #include "production/production.h"
 #include "town/town.h"
 
-namespace {
-
-int32_t hour_start = 0; // clock reading at which the current game hour began
-
 const char* const month_names[12] = {"Januar",    "Februar", "Maerz",    "April",
                                      "Mai",       "Juni",    "Juli",     "August",
                                      "September", "Oktober", "November", "Dezember"};
 const char* const weekday_names[7] = {"Montag",  "Dienstag", "Mittwoch", "Donnerstag",
                                       "Freitag", "Samstag",  "Sonntag"};
+const int month_days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+namespace {
+
+int32_t hour_start = 0; // clock reading at which the current game hour began
 
 void draw_speed_mark(int32_t length) {
   set_colour(0, -1);
@@ -75,11 +76,7 @@ void next_weekday() {
 }
 
 int month_ends(int d, int m) {
-  if (m == 2)
-    return d == 29;
-  if (m == 4 || m == 6 || m == 9 || m == 11)
-    return d == 31;
-  return d == 32;
+  return m >= 1 && m <= 12 ? d > month_days[m - 1] : d == 32;
 }
 
 // The end checks, then the calendar turns.

@@ -34,13 +34,6 @@ struct Slot {
 };
 Slot slot_read;
 
-const char* const weekday_names[7] = {"Montag",  "Dienstag", "Mittwoch", "Donnerstag",
-                                      "Freitag", "Samstag",  "Sonntag"};
-const char* const month_names[12] = {"Januar",    "Februar", "Maerz",    "April",
-                                     "Mai",       "Juni",    "Juli",     "August",
-                                     "September", "Oktober", "November", "Dezember"};
-constexpr int month_days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-
 const char* slot_file(int slot) {
   return slot >= 1 && slot <= 3 ? slot_names[slot - 1] : nullptr;
 }
