@@ -195,6 +195,13 @@ std::vector<std::string> fields_of(const std::string& bytes) {
   return fields;
 }
 
+std::string slot_bytes(const std::vector<std::string>& fields) {
+  std::string bytes;
+  for (const std::string& f : fields)
+    bytes += f + ",";
+  return bytes;
+}
+
 Disk_limit::Disk_limit(rlim_t bytes) {
   ::getrlimit(RLIMIT_FSIZE, &saved_);
   saved_handler_ = std::signal(SIGXFSZ, SIG_IGN);

@@ -62,6 +62,8 @@ int expect_ink(const uint8_t* shown, const std::vector<uint8_t>& expected, int c
 std::string hub_opening(const std::string& dir);
 // The comma-ended fields of a save slot or dump.
 std::vector<std::string> fields_of(const std::string& bytes);
+// The fields written back as a save slot writes them, each ended by a comma.
+std::string slot_bytes(const std::vector<std::string>& fields);
 
 // While it lives, no file of this process grows beyond `bytes`: a write past
 // that fails as it does on a full disk (the signal it raises is ignored).

@@ -232,13 +232,6 @@ void set_running_game() {
   write_cell(alltime_table.at(last_alltime_row, alltime_visitors), 99);
 }
 
-std::string joined(const std::vector<std::string>& fields) {
-  std::string bytes;
-  for (const std::string& f : fields)
-    bytes += f + ",";
-  return bytes;
-}
-
 // A file that ends early loads as a short file, the missing fields empty or
 // 0, when what it gives is a game; cut in its head (no calendar, no weekday,
 // no next returns row, no interest rate) it is refused whole.
@@ -371,7 +364,7 @@ TEST_F(SaveGame, DamagedSlotsAreRefusedWholeAndLeaveTheGameAsItWas) {
   const auto write_slot = [this, &good](const Damage& d) {
     std::vector<std::string> fields = good;
     d.apply(fields);
-    write_host_file(slot_file(2), joined(fields) + d.tail);
+    write_host_file(slot_file(2), slot_bytes(fields) + d.tail);
     reset_game_state();
     std::snprintf(save_path, sizeof save_path, "%s", dir.c_str());
     set_running_game();
