@@ -29,6 +29,7 @@ bool dumped = false;
 bool verbose = false;
 bool fresh_screen = false;
 int32_t progress_hour = -1, progress_tick = 0;
+long progress_loads = 0;
 constexpr int32_t stuck_ticks = 3000;
 Screen last_screen = screen_unknown;
 
@@ -105,7 +106,7 @@ int32_t films_in_table() {
 // The month's line, the films finished, the state at the end of the years asked.
 void keep_books(int32_t now) {
   const bool shooting_now = studio_table.at(studio_days_left)[0] != 0;
-  if (was_shooting && !shooting_now)
+  if (was_shooting && !shooting_now && !game_over) // the end screen empties the studio too
     figures.films_made += 1;
   was_shooting = shooting_now;
   const int32_t this_month = year * 12 + month;
@@ -147,14 +148,16 @@ void keep_books(int32_t now) {
 // not understand: he tries his way out as with an unknown screen.
 void watch_progress(int32_t now) {
   const int32_t this_hour = ((year * 13 + month) * 32 + day) * 24 + hour;
-  if (this_hour != progress_hour) {
-    progress_hour = this_hour;
+  if (this_hour != progress_hour || picture_load_count() != progress_loads) {
+    progress_hour = this_hour; // a new hour or a new picture: the game moves on
+    progress_loads = picture_load_count();
     progress_tick = now;
   } else if (now - progress_tick > stuck_ticks) {
     progress_tick = now;
     believe_screen(screen_unknown);
-    std::fprintf(stderr, "autoplay: no progress for %d ticks, looking for a way out\n",
-                 stuck_ticks);
+    if (verbose)
+      std::fprintf(stderr, "autoplay: no progress for %d ticks, looking for a way out\n",
+                   stuck_ticks);
   }
 }
 
