@@ -4,7 +4,7 @@
 // A dark sign board at the top carries the three heading lines; below it the
 // chalkboard on the panelled wall carries the statement, a calm dark green
 // row for every line the wrap-up writes, faint chalk rules between them and
-// a double rule over the total. Beside the board a filing cabinet with an
+// a bold rule over the total. Beside the board a filing cabinet with an
 // adding machine, and a wall clock over a pile of film cans.
 #include <cairo.h>
 
@@ -65,15 +65,14 @@ void chalkboard(cairo_t* cr) {
         wood_ramp + 14, wood_ramp + 3);
   box(cr, board_x1 - 1, board_y1 - 1, board_x2 + 1, board_y2 + 1, wood_ramp + 2);
   box(cr, board_x1, board_y1, board_x2, board_y2, board_colour);
-  // Chalk rules between the rows, and a double one over the total.
+  // Chalk rules between the rows, and a bold one over the total, in the two rows
+  // between the last line's place and the total's.
   for (int row = statement_script; row < statement_total; ++row) {
     const int y = statement_baseline(row) + 3;
     box(cr, board_x1 + 10, y, board_x2 - 10, y, rule_colour);
   }
   const int total_top = statement_row_box(statement_total).y1;
-  box(cr, statement_amount_right - 110, total_top - 3, statement_amount_right, total_top - 3,
-      warm_white, 0.85);
-  box(cr, statement_amount_right - 110, total_top - 1, statement_amount_right, total_top - 1,
+  box(cr, statement_amount_right - 110, total_top - 2, statement_amount_right, total_top - 1,
       warm_white, 0.85);
   // The tray with chalk and a sponge.
   box(cr, board_x1 + 20, board_y2 + 12, board_x2 - 20, board_y2 + 17, wood_ramp + 5);
