@@ -85,6 +85,10 @@ TEST_F(Incident, IllnessAndStrikeDelayTheShoot) {
     EXPECT_EQ(picture, c.picture);
     EXPECT_TRUE(page_shows_text(r.page2_at_dump[0], c.last_line, 0, incident_text_x,
                                 incident_baseline(4), 8));
+    const char* third = c.kind == 1 ? "dadurch verzögern sich die Dreharbeien"_dos
+                                    : "beruhigen. Trotzdem verzögern sich die"_dos;
+    EXPECT_TRUE(
+        page_shows_text(r.page2_at_dump[0], third, 0, incident_text_x, incident_baseline(3), 8));
     EXPECT_EQ(cell_number(studio_table.at(studio_days_total)), 198 + c.days);
     EXPECT_EQ(cell_number(studio_table.at(studio_days_planned)), 60 + c.days);
     EXPECT_EQ(cell_number(studio_table.at(studio_days_left)), 198 + c.days - 30);

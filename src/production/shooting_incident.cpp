@@ -54,7 +54,7 @@ void delay(int kind) {
     message_line(0, "Irgendwoher entsteht das Gerücht Sie hätten"_dos);
     message_line(1, "Zahlungsschwierigkeiten. Nach einem kurzen");
     message_line(2, "Streik der Crew können Sie die Gemüter wieder"_dos);
-    message_line(3, "beruhigen. Trotzdem verzögern sich die");
+    message_line(3, "beruhigen. Trotzdem verzögern sich die"_dos);
   }
   message_line(4, last);
   add_to_cell(studio_table.at(studio_days_total), days);
