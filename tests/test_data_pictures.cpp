@@ -405,12 +405,16 @@ std::vector<Writing_place> box_office_places() {
   return places;
 }
 
-TEST_F(DataPictures, PlacesWhereTheBoxOfficeWritesAreCalm) {
-  for (const Writing_place& w : box_office_places()) {
+void expect_places_calm(const std::vector<Writing_place>& places) {
+  for (const Writing_place& w : places) {
     SCOPED_TRACE(w.picture);
     ASSERT_EQ(load_pcx_page(w.picture), 1);
     expect_calm(w.place, w.text_colour, w.min_contrast);
   }
+}
+
+TEST_F(DataPictures, PlacesWhereTheBoxOfficeWritesAreCalm) {
+  expect_places_calm(box_office_places());
 }
 
 // The desk over the hub: the standard price's fields are one colour, the one
@@ -803,11 +807,7 @@ std::vector<Writing_place> release_places() {
 }
 
 TEST_F(DataPictures, PlacesWhereTheReleaseWritesAreCalm) {
-  for (const Writing_place& w : release_places()) {
-    SCOPED_TRACE(w.picture);
-    ASSERT_EQ(load_pcx_page(w.picture), 1);
-    expect_calm(w.place, w.text_colour, w.min_contrast);
-  }
+  expect_places_calm(release_places());
 }
 
 // The check fails for zones over the plain sky, the paving and the curtain.
