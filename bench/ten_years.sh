@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Times a whole ten-year game in headless mode at the fastest clock setting
-# (intro, new game, ten years with the daily statistics and the weekly charts
-# clicked through, end screen) against the same game's real-time length.
+# (intro, new game, the daily statistics and the weekly charts switched off in
+# the office, ten years, end screen) against the same game's real-time length.
 # Usage: bench/ten_years.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
 build=${1:-build}
@@ -24,8 +24,15 @@ press right
 wait-picture CENTER01.PCX
 release
 wait 300
-on-picture TAG_STAT.PCX click 600 460
-on-picture CHARTS.PCX click 600 460
+click 71 289
+wait 300
+expect-picture OFFICE1.PCX
+click 615 131
+wait 40
+click 615 158
+wait 40
+click 320 240 right
+wait 300
 click 215 205
 wait-picture ENDE.PCX 4000000
 wait 300
@@ -44,10 +51,8 @@ done
 grep -q '^Zeitraffer,[^,]*,[^,]*,0,1,1,2005,' "$work/end.sav" || { echo "the game did not reach 2005" >&2; exit 1; }
 median=$(printf '%s\n' "${times[@]}" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}')
 # Real time of the same game: 3650 days (February has 28) of 17 hours of 21 ticks (1/100 s);
-# each midnight the statistics screen fades in and out (2 x 128 retraces of 1/70 s) and waits
-# 10 + 18 ticks for its click, and each of the 521 Wednesday nights the charts fade (128
-# retraces) and wait as long.
+# the midnight's screens are switched off.
 awk -v m="$median" -v n="$runs" 'BEGIN {
-  real = (3650 * 17 * 21 + 3650 * 28 + 521 * 28) / 100 + (3650 * 256 + 521 * 128) / 70
+  real = 3650 * 17 * 21 / 100
   printf "ten years headless: median %.3f s of %d runs; real-time length %.0f s; ratio %.2e\n", m, n, real, m / real
 }'

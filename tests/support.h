@@ -78,6 +78,23 @@ protected:
   std::string save, data;
 };
 
+// A machine that saves into a fresh temporary directory and reads the game's
+// own data ("DATA\\"): a screen run as the player would see it.
+class Game_folders_test : public Paths_test {
+protected:
+  void SetUp() override {
+    Paths_test::SetUp();
+    copy_text(data_path, sizeof data_path, "DATA\\");
+  }
+  // A fresh machine for the next case of a table (the last one ended with its
+  // button still down), saving into the same folder.
+  void afresh() {
+    prepare_machine();
+    copy_text(save_path, sizeof save_path, save.c_str());
+    copy_text(data_path, sizeof data_path, "DATA\\");
+  }
+};
+
 // The k-th of a series of seeds for the game's generator, spread over all 32 bits: nearby
 // small seeds give correlated first draws.
 inline int32_t spread_seed(int k) {

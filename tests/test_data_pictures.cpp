@@ -23,6 +23,7 @@
 #include "core/new_game_layout.h"
 #include "mkdata.h" // the PCX writer belongs to the data builder
 #include "office/archive_layout.h"
+#include "office/office_layout.h"
 #include "production/composer_layout.h"
 #include "production/cost_statement_layout.h"
 #include "production/incident_layout.h"
@@ -33,6 +34,8 @@
 #include "support.h"
 #include "town/agent_layout.h"
 #include "town/bank_layout.h"
+#include "town/costume_layout.h"
+#include "town/effects_layout.h"
 #include "town/festival_layout.h"
 #include "town/history_layout.h"
 #include "town/rental_layout.h"
@@ -129,6 +132,20 @@ const Picture_case pictures[] = {
     {"STPOPUP2.PCX", 245, 273, 0, 127},
     {"STPOPUP3.PCX", 580, 436, 0, 127},
     {"STPOPUP4.PCX", 161, 174, 0, 127},
+    // The costume hire, the effects studios and the office with their sets.
+    {"REQUIME2.PCX", 640, 480, 0, 127},
+    {"REQBUT2.PCX", costume_marker_width, costume_marker_height, 0, 127},
+    {"FX01.PCX", 640, 480, 0, 127},
+    {"EFFBUP.PCX", 22, 24, 0, 127},
+    {"EFFBDOWN.PCX", 22, 24, 0, 127},
+    {"EFFPOPUP.PCX", effects_panel_width, effects_panel_height, 0, 127},
+    {"OFFICE1.PCX", 640, 480, 0, 127},
+    {"OFFICE2.PCX", 640, 480, 0, 127},
+    {"OFFSWDWN.PCX", office_switch_width, office_switch_height, 0, 127},
+    {"OFFSWUP.PCX", office_switch_width, office_switch_height, 0, 127},
+    {"OFFRECHT.PCX", 128, 428, 0, 127},
+    {"OFFRBUT.PCX", office_view_buttons_width, office_view_buttons_height, 0, 127},
+    {"OFFEND.PCX", office_end_width, office_end_height, 0, 127},
 };
 
 const uint8_t interface_colours[10][3] = {{0, 0, 0},    {63, 63, 63}, {47, 47, 47}, {32, 32, 32},
@@ -808,6 +825,63 @@ std::vector<Writing_place> release_places() {
 
 TEST_F(DataPictures, PlacesWhereTheReleaseWritesAreCalm) {
   expect_places_calm(release_places());
+}
+
+// The costume hire with the set under view's name bar as a field the screen
+// writes; the effects studios with their panel open, whose buttons are zones;
+// the office and its views with the buttons it draws.
+TEST_F(DataPictures, EveryCostumeEffectsAndOfficeZoneLiesOnADrawnControl) {
+  expect_controls_under_zones("REQUIME2.PCX", costume_zones.zones, [] {}, {costume_next});
+  expect_controls_under_zones("FX01.PCX", effects_zones.zones, [] {
+    ASSERT_EQ(load_button_set("EFX.ABK"), 1);
+    draw_picture_opaque(effects_panel_x, effects_panel_y, effects_panel);
+    free_pictures();
+  });
+  for (const char* office : {"OFFICE1.PCX", "OFFICE2.PCX"})
+    expect_controls_under_zones(office, office_zones.zones, [] {
+      ASSERT_EQ(load_button_set("BURO.ABK"), 1);
+      draw_picture(office_view_buttons_x, office_view_buttons_y, office_view_buttons);
+      draw_picture(office_end_x, office_end_y, office_end_button);
+      draw_picture(office_switch_x, office_weekly_switch_y, office_switch_on);
+      draw_picture(office_switch_x, office_daily_switch_y, office_switch_off);
+      free_pictures();
+    });
+}
+
+// The places the costume hire, the effects studios and the office write: the
+// bars and the panel's lines are the one colour the screens erase them with,
+// and white (with its black shadow) reads there; the office's views write
+// white and yellow lines on the board.
+TEST_F(DataPictures, CostumeEffectsAndOfficePlacesAreCalm) {
+  ASSERT_EQ(load_pcx_page("REQUIME2.PCX"), 1);
+  const int bar = colour_at(costume_bar_colour_probe);
+  for (const Box& b : {costume_bar_inside(costume_name_bar), costume_bar_inside(costume_price_bar)})
+    EXPECT_EQ(colours_in(draw_page->pixels, b.x1, b.y1, b.x2, b.y2), std::set<int>{bar});
+  EXPECT_GE(contrast(draw_page->palette, bar, 1), 4.5);
+
+  ASSERT_EQ(load_pcx_page("FX01.PCX"), 1);
+  ASSERT_EQ(load_button_set("EFX.ABK"), 1);
+  draw_picture_opaque(effects_panel_x, effects_panel_y, effects_panel);
+  free_pictures();
+  const int panel = colour_at(effects_panel_colour_probe);
+  for (const Box& b :
+       {effects_name_line, effects_films_lines, effects_fields_lines, effects_fee_line})
+    EXPECT_EQ(colours_in(draw_page->pixels, b.x1, b.y1, b.x2, b.y2), std::set<int>{panel})
+        << b.x1 << "," << b.y1;
+  EXPECT_GE(contrast(draw_page->palette, panel, 1), 7.0);
+  for (const int baseline : effects_caption_baselines) // red captions, font 2
+    expect_calm({effects_text_centre - 60, baseline - 6, effects_text_centre + 60, baseline + 2}, 5,
+                3.5);
+  const Box& p = effects_percent_box;
+  EXPECT_EQ(colours_in(draw_page->pixels, p.x1, p.y1, p.x2, p.y2).size(), 1u);
+  expect_calm(p, 1, 10.0);
+
+  ASSERT_EQ(load_pcx_page("OFFICE2.PCX"), 1);
+  for (int line = 0; line < last_alltime_row + 2; ++line) {
+    const int y = office_alltime_heading_baseline + office_line_step * line;
+    for (const int colour : {1, 8})
+      expect_calm({office_place_x - 1, y - 11, office_total_right, y + 2}, colour, 7.0);
+  }
 }
 
 // The check fails for zones over the plain sky, the paving and the curtain.

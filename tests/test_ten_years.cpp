@@ -1,10 +1,12 @@
-// A whole game through the program: intro, new game, ten years at the fastest
-// speed with the daily statistics and the weekly charts clicked through, the
-// end screen and a clean end.
+// A whole game through the program: intro, new game, the daily statistics and
+// the weekly charts switched off in the office, ten years at the fastest speed,
+// the end screen and a clean end.
 #include <sys/stat.h>
 
 #include <string>
 
+#include "core/hub_layout.h"
+#include "office/office_layout.h"
 #include "support.h"
 
 namespace {
@@ -26,9 +28,12 @@ TEST(TenYears, FastestSpeedReachesTheEndAndEndsCleanly) {
                              "wait-picture CENTER01.PCX\n"
                              "release\n"
                              "wait 300\n"
-                             "dump start.sav\n"
-                             "on-picture TAG_STAT.PCX click 600 460\n"
-                             "on-picture CHARTS.PCX click 600 460\n"
+                             "dump start.sav\n" +
+                             click_in(hub_zones[hub_office]) + "wait 300\n" +
+                             "expect-picture OFFICE1.PCX\n" +
+                             click_in(office_zones.zones[office_weekly_switch]) + "wait 40\n" +
+                             click_in(office_zones.zones[office_daily_switch]) + "wait 40\n" +
+                             "click 320 240 right\nwait 300\n"
                              "click 215 205\n"
                              "wait-picture ENDE.PCX 4000000\n"
                              "wait 300\n"
@@ -40,7 +45,8 @@ TEST(TenYears, FastestSpeedReachesTheEndAndEndsCleanly) {
   const std::string start = read_host_file(dir + "start.sav");
   EXPECT_EQ(start.substr(0, start.find(",Januar,")),
             "Filmwerk Nord,20000,0,9,1,1,1995,200,80,Montag");
-  // Ten years of empty halls: every day costs the 250 DM of the five show slots.
+  // Ten years of empty halls: every day costs the 250 DM of the five show slots, with
+  // the midnight's screens or without them.
   const std::string end = read_host_file(dir + "end.sav");
   EXPECT_EQ(end.substr(0, end.find(",Januar,")),
             "Filmwerk Nord,-892500,0,0,1,1,2005,20,80,Donnerstag");

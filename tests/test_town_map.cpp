@@ -17,29 +17,15 @@ std::string click(const Zone& zone, const char* extra = "") {
   return "click " + centre_of(zone) + extra + "\n";
 }
 
-class Town_map : public Paths_test {
-protected:
-  void SetUp() override {
-    Paths_test::SetUp();
-    copy_text(data_path, sizeof data_path, "DATA\\");
-  }
-  // A fresh machine for the next case of a table (the last one ended with
-  // its button still down).
-  void afresh() {
-    prepare_machine();
-    copy_text(save_path, sizeof save_path, save.c_str());
-  }
-};
+class Town_map : public Game_folders_test {};
 
 TEST_F(Town_map, EachBuildingOpensItsScreenAndTheTownComesBack) {
   const struct {
     Town_zone zone;
     const char* picture; // the building's screen
   } buildings[] = {
-      {town_agent, "AGENT01.PCX"},
-      {town_rental, "VERLEIH2.PCX"},
-      {town_bank, "BANK01.PCX"},
-      {town_studio, "STUDIMEN.PCX"},
+      {town_agent, "AGENT01.PCX"}, {town_rental, "VERLEIH2.PCX"},   {town_bank, "BANK01.PCX"},
+      {town_effects, "FX01.PCX"},  {town_costumes, "REQUIME2.PCX"}, {town_studio, "STUDIMEN.PCX"},
   };
   for (const auto& b : buildings) {
     SCOPED_TRACE(b.picture);
@@ -53,21 +39,6 @@ TEST_F(Town_map, EachBuildingOpensItsScreenAndTheTownComesBack) {
     EXPECT_TRUE(seen[0].page2_shown);
     EXPECT_FALSE(seen[1].page2_shown); // the town's own page again, not reloaded
     EXPECT_EQ(seen[1].picture, b.picture);
-  }
-}
-
-// The costume hire and the effects studios answer once their screens are
-// wired; until then a click there is a miss.
-TEST_F(Town_map, TheBuildingsWithoutAScreenYetOpenNothing) {
-  for (const Town_zone zone : {town_effects, town_costumes}) {
-    SCOPED_TRACE(zone);
-    afresh();
-    const std::vector<Look> seen = run_screen(
-        in_town + click(town_zones[zone]) + "wait 100\ndump after\n" + click(town_zones[town_back]),
-        town_map);
-    ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0].picture, "TOWN.PCX");
-    EXPECT_FALSE(seen[0].page2_shown);
   }
 }
 

@@ -220,6 +220,11 @@ void hub_click(int x, int y) {
     hall_view();
     screen_closed();
     break;
+  case hub_office:
+    office_screen();
+    if (!game_over) // the game ended in the office: the hub returns at once
+      screen_closed();
+    break;
   case hub_history:
     if (current_film > 0) { // once the studio has made a film
       history_screen();
@@ -282,6 +287,8 @@ void hub_loop() {
     take_click_position();
     if (current_mouse_buttons() == 1)
       hub_click(click_x, click_y);
+    if (game_over)
+      return;
     if (current_mouse_buttons() == 2) // the right button opens the town map anywhere
       visit_town();
   }

@@ -21,3 +21,8 @@ int put_film_in_hall(int hall, int row);
 int take_film_out_of_hall(int hall); // the run's figures go, prices and show times stay
 int add_run_week(int hall);          // up to 365 weeks
 int remove_run_week(int hall);       // down to 1 week
+
+// The office from the hub: the film statistics, the calendar, the charts and the
+// high-score list, the switches of the midnight's screens, the three save slots and
+// the end of the game. Returns on a right click, or once the game is over.
+void office_screen();

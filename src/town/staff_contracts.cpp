@@ -65,8 +65,12 @@ Crew_rows crew_rows(int category) {
   }
 }
 
-int agent_look_only() {
+int shoot_running() {
   return studio_table.at(studio_days_left)[0] != 0 ? 1 : 0;
+}
+
+int agent_look_only() {
+  return shoot_running();
 }
 
 int32_t negotiated_fee(int category, const char* attributes) {

@@ -173,6 +173,56 @@ int takes_part_in_festivals(int f);
 // never falls and is never below 0.
 void add_festival_score(int f, int32_t awarded);
 
+// --- costume hire ---
+
+// A costume set of the hire: its name, its price per shooting day and its picture.
+struct Costume_set {
+  const char* name;
+  int32_t price; // DM per shooting day
+  const char* picture;
+};
+// An epoch of the catalogue: its sets and the music played when it is chosen.
+struct Costume_epoch {
+  const Costume_set* sets;
+  int count;
+  int track;
+};
+constexpr int costume_epoch_count = 10;
+extern const Costume_epoch costume_epochs[costume_epoch_count];
+// The position after `position` in the epoch's list (-1: none shown yet); after
+// the last set the first comes again.
+int next_costume_position(int epoch, int position);
+// The set becomes the production's costumes (name, price per shooting day,
+// picture) and planned_costs counts it for 50 days: 1. While a shoot runs
+// nothing is taken: 0.
+int take_costume_set(const Costume_set& set);
+
+// --- effects studios ---
+
+struct Effects_firm {
+  const char* name;
+  int32_t fee; // DM per percent of effects
+  const char* films[2];
+  const char* fields[2]; // its fields of work, two lines
+};
+constexpr int effects_firm_count = 9;
+extern const Effects_firm effects_firms[effects_firm_count];
+// The firm of this name, -1 for none.
+int effects_firm_index(const char* name);
+// What an effects contract may cost: the cash less the costs planned besides
+// the present effects contract, which a new contract replaces.
+int64_t effects_free_money();
+// The percent lowered while fee x percent exceeds the free money (never below 0).
+int affordable_effects_percent(int32_t fee, int percent);
+// 1 when one percent more stays below 100 % and costs strictly less than the free money.
+int effects_percent_can_rise(int32_t fee, int percent);
+// The contract: firm, fee per percent and percent into crew rows 12 and 13,
+// counted in planned_costs: 1. A percent of 0, or a running shoot: 0, nothing written.
+int sign_effects_contract(const Effects_firm& firm, int percent);
+
+// 1 while a production is being shot: the hire and the effects studios are only looked at.
+int shoot_running();
+
 // --- the screens: each draws on page 2 and returns when the player leaves ---
 
 // From the hub's record book once a film was made: a page for each film from the newest
@@ -185,3 +235,5 @@ void town_map();
 void bank_screen();
 void agent_screen();
 void rental_screen();
+void costume_screen();
+void effects_screen();

@@ -9,14 +9,14 @@
 
 namespace {
 
-// The building's screen, as the player leaves it. The effects studios
-// (town_effects) and the costume hire (town_costumes) open theirs here too,
-// each with its own case.
+// The building's screen, as the player leaves it.
 void visit_building(int zone) {
   switch (zone) {
   case town_agent: agent_screen(); break;
   case town_rental: rental_screen(); break;
   case town_bank: bank_screen(); break;
+  case town_effects: effects_screen(); break;
+  case town_costumes: costume_screen(); break;
   case town_studio: studio_screen(); break;
   default: break;
   }

@@ -203,6 +203,9 @@ void push_button(cairo_t* cr, int x, int y, int w, int h, int first, int steps, 
 // A cell sunk into its surroundings: the pixels x1..x2, y1..y2 in one entry,
 // framed outside by a dark line above and left and a light one below and right.
 void sunken_cell(cairo_t* cr, int x1, int y1, int x2, int y2, int entry);
+// A sheet x1..x2, y1..y2 (corners included) in one entry, framed outside by a
+// black line, a brass rim of `rim` pixels lit from the upper left and a black outline.
+void brass_frame(cairo_t* cr, int x1, int y1, int x2, int y2, int rim, int sheet);
 // Symbols on buttons, centred on cx, cy, size pixels across, with a dark outline.
 enum Button_symbol { symbol_up, symbol_down, symbol_plus, symbol_minus, symbol_cross, symbol_tick };
 void button_symbol(cairo_t* cr, Button_symbol symbol, double cx, double cy, double size, int entry);
@@ -228,6 +231,9 @@ int write_studio_pictures(const std::string& dir);        // STUDIMEN, STUDIO.AB
 int write_composer_picture(const std::string& dir);       // STPOPUP3
 int write_viewer_picture(const std::string& dir);         // KULISMEN
 int write_script_offer_pictures(const std::string& dir);  // DREHBUCH and DBA.ABK
+int write_costume_pictures(const std::string& dir);       // REQUIME2 and REQBUT2
+int write_effects_pictures(const std::string& dir);       // FX01 and the set EFX.ABK
+int write_office_pictures(const std::string& dir);        // OFFICE1, OFFICE2 and the set BURO.ABK
 int write_incident_pictures(const std::string& dir);      // HURRICAN, KRANK, STREIK1
 int write_cost_statement_picture(const std::string& dir); // CHART00
 int write_festival_pictures(const std::string& dir);      // FILMFEST, OSCARVER

@@ -153,11 +153,7 @@ int write_message_box(const std::string& dir) {
   const int w = agent_message_box.x2 - agent_message_box.x1 + 1,
             h = agent_message_box.y2 - agent_message_box.y1 + 1;
   cairo_t* cr = begin_art(w, h);
-  box(cr, 0, 0, w - 1, h - 1, 9);
-  box(cr, 1, 1, w - 2, h - 2, brass_ramp + 7);
-  bevel(cr, 1, 1, w - 2, h - 2, 2, brass_ramp + 12, brass_ramp + 2);
-  box(cr, 5, 5, w - 6, h - 6, 9);
-  box(cr, 6, 6, w - 7, h - 7, message_colour);
+  brass_frame(cr, 6, 6, w - 7, h - 7, 4, message_colour);
   for (const double cx : {10.0, w - 11.0})
     for (const double cy : {10.0, h - 11.0}) {
       star_path(cr, cx, cy, 5, 2, 4, 0);

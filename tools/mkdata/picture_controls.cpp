@@ -27,6 +27,16 @@ void sunken_cell(cairo_t* cr, int x1, int y1, int x2, int y2, int entry) {
   box(cr, x1, y1, x2, y2, entry);
 }
 
+void brass_frame(cairo_t* cr, int x1, int y1, int x2, int y2, int rim, int sheet) {
+  const int o = rim + 2; // the outline, outside the rim and the black line
+  box(cr, x1 - o, y1 - o, x2 + o, y2 + o, 9);
+  box(cr, x1 - o + 1, y1 - o + 1, x2 + o - 1, y2 + o - 1, brass_ramp + 7);
+  bevel(cr, x1 - o + 1, y1 - o + 1, x2 - x1 + 2 * o - 1, y2 - y1 + 2 * o - 1, rim > 2 ? 2 : 1,
+        brass_ramp + 12, brass_ramp + 2);
+  box(cr, x1 - 1, y1 - 1, x2 + 1, y2 + 1, 9);
+  box(cr, x1, y1, x2, y2, sheet);
+}
+
 void button_symbol(cairo_t* cr, Button_symbol symbol, double cx, double cy, double size,
                    int entry) {
   const double s = size / 2, t = size / 6; // half the size, half a bar's thickness
