@@ -1,5 +1,5 @@
-// Loading a save slot from arbitrary bytes. A slot that gives no first field
-// is refused and changes nothing. Otherwise every text it fills stays
+// Loading a save slot from arbitrary bytes. A damaged slot is refused whole
+// and changes nothing. Otherwise every text it fills stays
 // terminated within its capacity, no cell outside a table is touched, and the
 // state it gives survives a save and a second load unchanged (what the game
 // writes, it reads back as it was).

@@ -1,5 +1,7 @@
 #include "script_harness.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <sstream>
 
@@ -22,6 +24,14 @@ int capture_dump(const char* name) {
   return 1;
 }
 
+// The script ran out (or quit) before the procedure returned: the test has
+// failed, and the process must not end as if it had passed.
+void script_ran_out() {
+  std::fprintf(stderr, "the script ended before the game procedure returned\n");
+  std::fflush(stderr);
+  std::_Exit(1);
+}
+
 } // namespace
 
 Fields current_fields() {
@@ -41,7 +51,8 @@ Fields current_fields() {
   return fields;
 }
 
-Script_run run_under_script(const std::string& script, const std::function<void()>& body) {
+Script_run run_under_script(const std::string& script, const std::function<void()>& body,
+                            const std::string& data_dir) {
   const std::string dir = make_temp_dir("script");
   dump_path = dir + "dump.sav";
   // A long wait at the end: the script must not run out (that ends the process)
@@ -50,14 +61,16 @@ Script_run run_under_script(const std::string& script, const std::function<void(
   const std::string script_path = dir + "script.txt";
   Host_options options;
   options.headless = true;
-  options.data_dir = FILMFABRIK_DATA_DIR;
+  options.data_dir = data_dir.c_str();
   options.script = script_path.c_str();
   platform_open(options);
   mouse_install_callback(mouse_callback);
   Script_run run;
   current_run = &run;
   set_dump_handler(capture_dump);
+  set_quit_handler(script_ran_out);
   body();
+  set_quit_handler(nullptr);
   set_dump_handler(nullptr);
   current_run = nullptr;
   // Back to a machine without a script, so nothing ends the test process.

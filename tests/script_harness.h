@@ -21,7 +21,9 @@ struct Script_run {
 // Prepares a headless machine driven by the script text, runs body, and
 // returns the dumps the script took. The script must end with `dump stop`
 // (or the body must return by itself) before it runs out.
-Script_run run_under_script(const std::string& script, const std::function<void()>& body);
+// The data directory is the generated one unless data_dir names another.
+Script_run run_under_script(const std::string& script, const std::function<void()>& body,
+                            const std::string& data_dir = FILMFABRIK_DATA_DIR);
 
 // Fields of the current state, as `dump` writes them.
 Fields current_fields();

@@ -1,8 +1,11 @@
 #include "support.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -21,7 +24,46 @@ class Spare_cell_check : public ::testing::Environment {
 const ::testing::Environment* const spare_cell_check =
     ::testing::AddGlobalTestEnvironment(new Spare_cell_check);
 
+std::string temp_base() {
+  const char* base = std::getenv("TMPDIR");
+  return std::string(base != nullptr ? base : "/tmp") + "/filmfabrik-tests-" +
+         std::to_string(::getpid()) + "-";
+}
+
+// HOME becomes a fresh folder under the temporary folder, and the XDG
+// folders follow it. Its name is short: the game's path prefixes hold 99
+// characters, and its own folder lies three levels below the home.
+int homes_made = 0;
+void use_home() {
+  const std::string dir = temp_base() + "home" + std::to_string(homes_made++);
+  std::error_code ignored;
+  std::filesystem::remove_all(dir, ignored);
+  std::filesystem::create_directories(dir, ignored);
+  ::setenv("HOME", dir.c_str(), 1);
+  for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_PICTURES_DIR"})
+    ::unsetenv(name);
+}
+
+// Every test runs with a home of its own: what the game keeps for the player
+// (the high-score list, the default save directory) never reaches the real
+// home, and no test sees what another left there. The programs the tests
+// start inherit it.
+class Home_per_test : public ::testing::EmptyTestEventListener {
+  void OnTestStart(const ::testing::TestInfo&) override {
+    use_home();
+  }
+};
+const bool homes_set_up = [] {
+  use_home();
+  ::testing::UnitTest::GetInstance()->listeners().Append(new Home_per_test);
+  return true;
+}();
+
 } // namespace
+
+std::string test_home() {
+  return std::string(std::getenv("HOME")) + "/";
+}
 
 void expect_no_spare_cell_reads() {
   EXPECT_EQ(spare_cell_reads, 0) << "a cell outside its table was read";
@@ -34,10 +76,8 @@ void prepare_machine() {
 }
 
 std::string make_temp_dir(const std::string& name) {
-  const char* base = std::getenv("TMPDIR");
   const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string dir = std::string(base != nullptr ? base : "/tmp") + "/filmfabrik-tests-" +
-                    std::to_string(::getpid()) + "-" + info->name() + "-" + name;
+  std::string dir = temp_base() + info->name() + "-" + name;
   for (char& c : dir)
     if (c == '\\')
       c = '_';
@@ -45,6 +85,13 @@ std::string make_temp_dir(const std::string& name) {
   std::filesystem::remove_all(dir, ignored);
   std::filesystem::create_directories(dir, ignored);
   return dir + "/";
+}
+
+std::string make_data_copy(const std::string& name) {
+  const std::string dir = make_temp_dir(name);
+  for (const std::string& file : entries_of(FILMFABRIK_DATA_DIR))
+    ::symlink((std::string(FILMFABRIK_DATA_DIR) + "/" + file).c_str(), (dir + file).c_str());
+  return dir;
 }
 
 Temp_paths use_temp_paths() {
@@ -146,4 +193,36 @@ std::vector<std::string> fields_of(const std::string& bytes) {
   for (size_t comma; (comma = bytes.find(',', start)) != std::string::npos; start = comma + 1)
     fields.push_back(bytes.substr(start, comma - start));
   return fields;
+}
+
+std::string slot_bytes(const std::vector<std::string>& fields) {
+  std::string bytes;
+  for (const std::string& f : fields)
+    bytes += f + ",";
+  return bytes;
+}
+
+Disk_limit::Disk_limit(rlim_t bytes) {
+  ::getrlimit(RLIMIT_FSIZE, &saved_);
+  saved_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limit = saved_;
+  limit.rlim_cur = bytes;
+  ::setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+Disk_limit::~Disk_limit() {
+  ::setrlimit(RLIMIT_FSIZE, &saved_);
+  std::signal(SIGXFSZ, saved_handler_);
+}
+
+std::vector<std::string> entries_of(const std::string& dir) {
+  std::vector<std::string> names;
+  if (DIR* d = ::opendir(dir.c_str())) {
+    while (const dirent* e = ::readdir(d))
+      if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
+        names.emplace_back(e->d_name);
+    ::closedir(d);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <cstdint>
 #include <functional>
@@ -20,8 +21,14 @@ void prepare_machine();
 // (a wrong row or column reaches the spare cell), then starts counting afresh.
 void expect_no_spare_cell_reads();
 
+// The home folder of the running test (HOME; the XDG folders are unset):
+// every test has its own under the temporary folder, ending in '/'.
+std::string test_home();
 // A fresh empty directory under the test's temporary folder, ending in '/'.
 std::string make_temp_dir(const std::string& name);
+// A fresh data directory under the test's temporary folder that holds every
+// file of the generated one (as symbolic links), ending in '/'.
+std::string make_data_copy(const std::string& name);
 // Points save_path and data_path at two fresh temporary directories.
 struct Temp_paths {
   std::string save, data;
@@ -55,6 +62,25 @@ int expect_ink(const uint8_t* shown, const std::vector<uint8_t>& expected, int c
 std::string hub_opening(const std::string& dir);
 // The comma-ended fields of a save slot or dump.
 std::vector<std::string> fields_of(const std::string& bytes);
+// The fields written back as a save slot writes them, each ended by a comma.
+std::string slot_bytes(const std::vector<std::string>& fields);
+
+// While it lives, no file of this process grows beyond `bytes`: a write past
+// that fails as it does on a full disk (the signal it raises is ignored).
+class Disk_limit {
+public:
+  explicit Disk_limit(rlim_t bytes);
+  ~Disk_limit();
+  Disk_limit(const Disk_limit&) = delete;
+  Disk_limit& operator=(const Disk_limit&) = delete;
+
+private:
+  rlimit saved_{};
+  void (*saved_handler_)(int) = nullptr;
+};
+
+// The names of the entries of a host folder (without . and ..), sorted.
+std::vector<std::string> entries_of(const std::string& dir);
 
 class Machine_test : public ::testing::Test {
 protected:

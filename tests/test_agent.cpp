@@ -392,7 +392,8 @@ TEST_F(Agent, AnInterruptedRewriteLeavesTheOldCopy) {
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0); // the failure is reported
   EXPECT_EQ(read_host_file(save + "REGIE.DAT"), old);
-  EXPECT_EQ(access((save + "REGIE.DAT.tmp").c_str(), F_OK), -1);
+  for (const std::string& name : entries_of(save)) // no temporary left
+    EXPECT_EQ(name.rfind("REGIE.DAT.tmp", 0), std::string::npos) << name;
 }
 
 } // namespace

@@ -260,23 +260,31 @@ TEST_F(DataPictures, NewGameScreenGivesAVisibleFieldAndFrame) {
   EXPECT_GE(contrast(draw_page->palette, field, 0), 4.5);
   EXPECT_GE(contrast(draw_page->palette, field, 1), 3.0);
 
-  // The selection frame drawn over a button's edge must change almost all of it.
+  // The selection frame drawn over a button's edge must stand out: almost
+  // every pixel of it contrasts 3:1 or more with what it covers and with the
+  // pixel beside it outside the button.
   for (int i = 0; i < new_game_zone_count; ++i) {
     SCOPED_TRACE(i);
     std::vector<uint8_t> before(p, p + screen_width * screen_height);
     const Zone& z = new_game_zones[i];
     const int x1 = z.left, y1 = z.top, x2 = z.right - 1, y2 = z.bottom - 1;
     draw_bevel(x1, y1, x2, y2, frame_a, frame_b);
-    int edge = 0, changed = 0;
+    int edge = 0, covering = 0, beside = 0;
     for (int y = y1; y <= y2; ++y)
       for (int x = x1; x <= x2; ++x) {
         if (x != x1 && x != x2 && y != y1 && y != y2)
           continue;
         ++edge;
-        if (p[y * screen_width + x] != before[size_t(y * screen_width + x)])
-          ++changed;
+        const int frame = p[y * screen_width + x];
+        const int outside_x = x == x1 ? x - 1 : x == x2 ? x + 1 : x;
+        const int outside_y = outside_x == x ? (y == y1 ? y - 1 : y + 1) : y;
+        if (contrast(draw_page->palette, frame, before[size_t(y * screen_width + x)]) >= 3.0)
+          ++covering;
+        if (contrast(draw_page->palette, frame, p[outside_y * screen_width + outside_x]) >= 3.0)
+          ++beside;
       }
-    EXPECT_GE(changed * 10, edge * 9);
+    EXPECT_GE(covering * 10, edge * 9);
+    EXPECT_GE(beside * 10, edge * 9);
     draw_picture(x1, y1, i + 1);
   }
   free_pictures();

@@ -36,7 +36,15 @@ struct Score_case {
 };
 
 TEST_F(End_of_game, FinalScoreByDifficulty) {
-  const Score_case cases[] = {{7, 80, 3}, {7, 150, 14}, {7, 120, 7}, {-7, 80, -3}, {0, 150, 0}};
+  const Score_case cases[] = {
+      {7, 80, 3},
+      {7, 150, 14},
+      {7, 120, 7},
+      {-7, 80, -3},
+      {0, 150, 0},
+      {2000000000, 150, INT32_MAX}, // doubled beyond 32 bits: the most there is
+      {-2000000000, 150, INT32_MIN},
+  };
   for (const Score_case& c : cases) {
     difficulty = c.level;
     EXPECT_EQ(final_score(c.points), c.final_score) << c.points << " at " << c.level;
@@ -57,6 +65,9 @@ TEST_F(End_of_game, OnePointTopsAnEmptyListAndIsWritten) {
   EXPECT_STREQ(highscore_table.at(first_highscore_row, highscore_name), "Neue Welle");
   EXPECT_STREQ(highscore_table.at(first_highscore_row, highscore_points), "1");
   EXPECT_EQ(read_host_file(dir + "HISCORE.DAT"), "Neue Welle,1,,,,,,,,,,,,,,,,,,,");
+  // The player's own folder gets the list too: the next game reads it there first.
+  EXPECT_EQ(read_host_file(test_home() + ".local/share/filmfabrik/HISCORE.DAT"),
+            "Neue Welle,1,,,,,,,,,,,,,,,,,,,");
 }
 
 TEST_F(End_of_game, EqualScoresStayAboveAndTheLastEntryFallsOut) {

@@ -1,11 +1,15 @@
 // Game paths, the field reader, whole-file loads and the writer.
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "platform/backend.h"
 #include "support.h"
 
 namespace {
@@ -283,7 +287,7 @@ TEST_F(Files, CreatedFilesReplaceTheOldOneOnlyWhenClosed) {
   EXPECT_EQ(read_host_file(dir + "SD1.SAV"), "old,");
   EXPECT_EQ(close_file(handle), 1);
   EXPECT_EQ(read_host_file(dir + "SD1.SAV"), "new,");
-  EXPECT_NE(::access((dir + "SD1.SAV.tmp").c_str(), F_OK), 0);
+  EXPECT_EQ(entries_of(dir), std::vector<std::string>{"SD1.SAV"}); // no temporary left
 
   // A new file appears only when closed, too.
   const int fresh = create_game_file("SD2.SAV");
@@ -308,13 +312,153 @@ TEST_F(Files, CreateFailsWhereNoFileCanBeMade) {
 
 TEST_F(Files, AWriteThatFailsLeavesTheOldFile) {
   write_host_file(dir + "SD3.SAV", "old,");
-  // The temporary file leads to a device that is always full.
-  ASSERT_EQ(::symlink("/dev/full", (dir + "SD3.SAV.tmp").c_str()), 0);
   const int handle = create_game_file("SD3.SAV");
   ASSERT_GE(handle, 0);
-  write_text(handle, "new,");
+  {
+    const Disk_limit full_disk(2);
+    write_text(handle, "new,");
+  }
   EXPECT_EQ(close_file(handle), 0);
   EXPECT_EQ(read_host_file(dir + "SD3.SAV"), "old,");
+  EXPECT_EQ(entries_of(dir), std::vector<std::string>{"SD3.SAV"}); // no temporary left
+}
+
+// Every name a write could take for its temporary holds a link to another
+// file: no writer follows one. The write fails, and the file linked to keeps
+// its bytes; with a name free again the write goes through beside the links.
+TEST_F(Files, NoWriteFollowsALinkAtATemporaryName) {
+  const std::string victim = make_temp_dir("victim") + "victim";
+  write_host_file(victim, "unberührt");
+  const std::string slot = dir + "SD1.SAV", dump = dir + "dump.sav", snapshot = dir + "bild.png",
+                    whole = dir + "settings.ini";
+  const auto link_every_name = [&victim](const std::string& target) {
+    for (int attempt = 0; attempt < 100; ++attempt)
+      ASSERT_EQ(::symlink(victim.c_str(), temporary_path(target, attempt).c_str()), 0);
+  };
+  for (const std::string& target : {slot, dump, snapshot, whole})
+    link_every_name(target);
+  EXPECT_EQ(save_game(1), 0);
+  EXPECT_EQ(dump_game_state_file(dump.c_str()), 0);
+  EXPECT_EQ(write_snapshot(snapshot.c_str()), 0);
+  EXPECT_EQ(write_file_atomically(whole.c_str(), "x=1\n", 4), 0);
+  EXPECT_EQ(read_host_file(victim), "unberührt");
+  EXPECT_EQ(entries_of(dir).size(), size_t(400)); // the links, nothing else
+  for (const std::string& target : {slot, dump, snapshot, whole})
+    ::unlink(temporary_path(target, 0).c_str());
+  EXPECT_EQ(save_game(1), 1);
+  EXPECT_EQ(dump_game_state_file(dump.c_str()), 1);
+  EXPECT_EQ(write_snapshot(snapshot.c_str()), 1);
+  EXPECT_EQ(write_file_atomically(whole.c_str(), "x=1\n", 4), 1);
+  EXPECT_EQ(read_host_file(victim), "unberührt");
+  EXPECT_EQ(::fields_of(read_host_file(slot)).size(), size_t(1149));
+  EXPECT_EQ(read_host_file(whole), "x=1\n");
+}
+
+// Only a regular file or nothing is replaced: a directory, a link or a FIFO
+// at the target is refused with a message naming it, and stays as it was.
+TEST_F(Files, OnlyARegularFileOrNothingIsReplaced) {
+  const std::string victim = make_temp_dir("victim") + "victim";
+  write_host_file(victim, "unberührt");
+  ::mkdir((dir + "SD1.SAV").c_str(), 0755);
+  write_host_file(dir + "SD1.SAV/inside", "bleibt");
+  ASSERT_EQ(::symlink(victim.c_str(), (dir + "SD2.SAV").c_str()), 0);
+  ASSERT_EQ(::mkfifo((dir + "SD3.SAV").c_str(), 0644), 0);
+  for (int slot = 1; slot <= 3; ++slot) {
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(save_game(slot), 0) << slot;
+    const std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_NE(message.find(dir + "SD" + std::to_string(slot) + ".SAV"), std::string::npos)
+        << message;
+  }
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(dump_game_state_file("/dev/null"), 0);
+  EXPECT_EQ(write_snapshot((dir + "SD2.SAV").c_str()), 0);
+  testing::internal::GetCapturedStderr();
+  struct stat st;
+  EXPECT_TRUE(::lstat((dir + "SD1.SAV").c_str(), &st) == 0 && S_ISDIR(st.st_mode));
+  EXPECT_TRUE(::lstat((dir + "SD2.SAV").c_str(), &st) == 0 && S_ISLNK(st.st_mode));
+  EXPECT_TRUE(::lstat((dir + "SD3.SAV").c_str(), &st) == 0 && S_ISFIFO(st.st_mode));
+  EXPECT_TRUE(::stat("/dev/null", &st) == 0 && S_ISCHR(st.st_mode));
+  EXPECT_EQ(read_host_file(dir + "SD1.SAV/inside"), "bleibt");
+  EXPECT_EQ(read_host_file(victim), "unberührt");
+  EXPECT_EQ(entries_of(dir), (std::vector<std::string>{"SD1.SAV", "SD2.SAV", "SD3.SAV"}));
+
+  // A link put at the target while the file is being written is not replaced either.
+  const std::string late = dir + "SPAET.DAT";
+  const int handle = create_file(late.c_str());
+  ASSERT_GE(handle, 0);
+  write_text(handle, "neu");
+  ASSERT_EQ(::symlink(victim.c_str(), late.c_str()), 0);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(close_file(handle), 0);
+  testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(::lstat(late.c_str(), &st) == 0 && S_ISLNK(st.st_mode));
+  EXPECT_EQ(read_host_file(victim), "unberührt");
+  EXPECT_EQ(entries_of(dir).size(), size_t(4));
+}
+
+// What a killed write leaves behind goes the next time the same file is
+// written; the temporary of a writer that still runs stays.
+TEST_F(Files, TemporariesOfKilledWritesGoWithTheNextWrite) {
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const auto half_written = [&ready] {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      const int handle = create_game_file("SD1.SAV");
+      write_text(handle, "halb");
+      ::write(ready[1], "x", 1);
+      ::pause(); // killed here, mid-save
+      ::_exit(0);
+    }
+    char c;
+    EXPECT_EQ(::read(ready[0], &c, 1), 1);
+    return pid;
+  };
+  const pid_t running = half_written();
+  const std::vector<std::string> running_only = entries_of(dir);
+  ASSERT_EQ(running_only.size(), size_t(1));
+  const pid_t killed = half_written();
+  ::kill(killed, SIGKILL);
+  ::waitpid(killed, nullptr, 0);
+  std::vector<std::string> both = entries_of(dir);
+  ASSERT_EQ(both.size(), size_t(2));
+  const std::string killed_temporary = both[0] == running_only[0] ? both[1] : both[0];
+  // A directory with a temporary's name is not a writer's and is left alone.
+  const std::string odd = killed_temporary + "7";
+  ::mkdir((dir + odd).c_str(), 0755);
+
+  EXPECT_EQ(save_game(1), 1);
+  std::vector<std::string> left = entries_of(dir);
+  EXPECT_EQ(left.size(), size_t(3)); // SD1.SAV, the running writer's temporary, the directory
+  EXPECT_EQ(std::count(left.begin(), left.end(), killed_temporary), 0);
+  EXPECT_EQ(std::count(left.begin(), left.end(), odd), 1);
+
+  ::kill(running, SIGKILL);
+  ::waitpid(running, nullptr, 0);
+  EXPECT_EQ(save_game(1), 1);
+  EXPECT_EQ(entries_of(dir), (std::vector<std::string>{"SD1.SAV", odd}));
+  ::close(ready[0]);
+  ::close(ready[1]);
+}
+
+// Reading never blocks and reads only regular files: a FIFO without a
+// writer, a device and a directory are refused at once.
+TEST_F(Files, OnlyRegularFilesAreRead) {
+  ASSERT_EQ(::mkfifo((dir + "FIFO.DAT").c_str(), 0644), 0);
+  ::mkdir((dir + "ORDNER.DAT").c_str(), 0755);
+  ASSERT_EQ(::symlink("/dev/zero", (dir + "NULLEN.DAT").c_str()), 0);
+  write_host_file(dir + "GUT.DAT", "a,b,");
+  for (const char* name : {"FIFO.DAT", "ORDNER.DAT", "NULLEN.DAT"}) {
+    EXPECT_EQ(open_data_file(name), -1) << name;
+    EXPECT_EQ(open_file((dir + name).c_str()), -1) << name;
+    char text[16];
+    EXPECT_EQ(read_small_file((dir + name).c_str(), text, sizeof text), -1) << name;
+  }
+  const int handle = open_data_file("GUT.DAT");
+  ASSERT_GE(handle, 0);
+  EXPECT_EQ(fields_of(handle), (std::vector<std::string>{"a", "b", ""}));
+  close_file(handle);
 }
 
 TEST_F(Files, WriteFieldKeepsEveryTextOneField) {

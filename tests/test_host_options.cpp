@@ -36,16 +36,19 @@ TEST(HostOptions, HelpListsEveryOptionAndEndsWithZero) {
 TEST(HostOptions, AMissingOrEmptyDataDirectoryEndsWithItsNameAndExitTwo) {
   const std::string dir = make_temp_dir("nodata");
   ::mkdir((dir + "empty").c_str(), 0755);
+  write_host_file(dir + "plain", "a file, not a directory");
   write_host_file(dir + "script.txt", "wait 10\n");
-  const std::string cases[] = {
-      "--data '" + dir + "empty' --sound none",
-      "--data '" + dir + "missing' --sound none",
-      "--headless --script script.txt --data '" + dir + "empty'",
+  const struct {
+    std::string options, named;
+  } cases[] = {
+      {"--data '" + dir + "empty' --sound none", "empty"},
+      {"--data '" + dir + "missing' --sound none", "missing"},
+      {"--data '" + dir + "plain' --sound none", "plain"},
+      {"--headless --script script.txt --data '" + dir + "empty'", "empty"},
   };
-  for (const std::string& options : cases) {
+  for (const auto& [options, named] : cases) {
     EXPECT_EQ(run_program(dir, options), 2) << options;
     const std::string err = read_host_file(dir + "stderr");
-    const std::string named = options.find("missing") != std::string::npos ? "missing" : "empty";
     EXPECT_NE(err.find(dir + named), std::string::npos) << err;
     EXPECT_NE(err.find("tools/run.sh play"), std::string::npos) << err;
     EXPECT_EQ(read_host_file(dir + "stdout"), "") << "nothing was asked";

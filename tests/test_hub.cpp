@@ -1,7 +1,11 @@
 // The hub: game clock, calendar, speed selector, status bar and the automatic ends.
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "core/hub_layout.h"
+#include "mkdata.h"
 #include "script_harness.h"
 #include "support.h"
 
@@ -130,6 +134,43 @@ TEST(Calendar, LastInstalmentClearsTheLoan) {
   EXPECT_EQ(interest_rate, 22); // at most 22
 }
 
+// Values at the ends of 32 bits (a loaded slot, a long game) stay within them
+// at the month's end: the rate is brought back to 13..22, the cash stops at
+// its limit, no sum wraps.
+TEST(Calendar, MonthlyUpdateStaysWithinThirtyTwoBits) {
+  const struct {
+    int32_t rate, money, instalment;
+    int32_t rate_after, money_after;
+  } cases[] = {
+      {INT32_MIN, 1000, 0, 13, 1000},
+      {INT32_MAX, 1000, 0, 22, 1000},
+      {15, INT32_MIN + 5, 100, -1, INT32_MIN},
+      {15, INT32_MIN, INT32_MAX, -1, INT32_MIN},
+  };
+  for (const auto& c : cases) {
+    interest_rate = c.rate;
+    money = c.money;
+    loan_instalment = c.instalment;
+    loan_months = c.instalment > 0 ? 5 : 0;
+    monthly_update();
+    if (c.rate_after > 0)
+      EXPECT_EQ(interest_rate, c.rate_after) << c.rate;
+    else
+      EXPECT_TRUE(interest_rate >= 14 && interest_rate <= 16) << interest_rate;
+    EXPECT_EQ(money, c.money_after) << c.money << " - " << c.instalment;
+  }
+}
+
+// Fees that add up beyond 32 bits plan the most there is, not a wrapped sum.
+TEST_F(Hub, PlannedCostsBeyondThirtyTwoBitsAreTheMostThereIs) {
+  for (int row = crew_director; row <= crew_camera; ++row)
+    write_cell(crew_table.at(row, crew_fee), INT32_MAX);
+  write_cell(crew_table.at(crew_effects_firm, crew_fee), INT32_MAX);
+  write_cell(crew_table.at(crew_effects_share, crew_name), INT32_MAX);
+  compute_planned_costs();
+  EXPECT_EQ(planned_costs, INT32_MAX);
+}
+
 struct Speed_case {
   int x;
   int32_t length;
@@ -150,6 +191,42 @@ TEST_F(Hub, SpeedSelectorRangesAndMarks) {
       const bool marked = x >= c.mark_x && x <= c.mark_x + 2;
       EXPECT_EQ(page1.pixels[205 * 640 + x], marked ? 6 : 0) << "x " << c.x << " pixel " << x;
     }
+  }
+}
+
+// Each label of the speed selector (the pause's bars, the digits 1 to 5)
+// stands over the columns that choose its step: a click in the middle of the
+// label's ink in the hub picture chooses it.
+TEST_F(Hub, EachSpeedLabelChoosesItsStep) {
+  ASSERT_EQ(load_pcx_page("CENTER01.PCX"), 1);
+  const Zone& zone = hub_zones[hub_speed];
+  const auto ink = [](int x, int y) { return draw_page->pixels[y * 640 + x] == wood_ramp; };
+  struct Label {
+    int left, right, top = 480, bottom = -1;
+  };
+  std::vector<Label> labels;
+  for (int x = zone.left + 1; x < zone.right; ++x) {
+    for (int y = zone.top + 1; y < speed_rail_y - 1; ++y) {
+      if (!ink(x, y))
+        continue;
+      if (labels.empty() || x > labels.back().right + 3) // the pause's bars stand 2 apart
+        labels.push_back(Label{x, x});
+      Label& l = labels.back();
+      l.right = x;
+      l.top = std::min(l.top, y);
+      l.bottom = std::max(l.bottom, y);
+    }
+  }
+  ASSERT_EQ(labels.size(), size_t(speed_step_count));
+  for (int i = 0; i < speed_step_count; ++i) {
+    const Label& l = labels[size_t(i)];
+    const int x = (l.left + l.right) / 2, y = (l.top + l.bottom + 1) / 2;
+    prepare_machine();
+    hour_length = 333;
+    const Script_run run = run_hub("wait 300\nclick " + std::to_string(x) + " " +
+                                   std::to_string(y) + "\nwait 20\ndump a\ndump stop\n");
+    EXPECT_EQ(number(run.dumps.at(0), length_f), speed_steps[i].hour_length)
+        << "label " << i << " at " << x << ", " << y;
   }
 }
 

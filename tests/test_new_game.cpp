@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/new_game_layout.h"
 #include "script_harness.h"
 #include "support.h"
 
@@ -77,6 +78,111 @@ TEST_F(New_game, UnusableDirectoriesAreAskedAgain) {
   EXPECT_EQ(std::string(save_path), dir);
   struct stat st;
   EXPECT_NE(::stat((data_like + "TEST.TST").c_str(), &st), 0);
+}
+
+// The test of a directory must not touch the player's files: a TEST.TST
+// there (in any case) keeps its bytes, and nothing else is left behind.
+TEST_F(New_game, AnExistingTestFileKeepsItsBytes) {
+  for (const char* name : {"TEST.TST", "test.tst", "Test.Tst"}) {
+    SCOPED_TRACE(name);
+    prepare_machine();
+    dir = make_temp_dir(std::string("kept-") + name);
+    write_host_file(dir + name, "Notizen des Spielers");
+    play(type(dir), type("Nord"));
+    EXPECT_EQ(std::string(save_path), dir);
+    EXPECT_EQ(read_host_file(dir + name), "Notizen des Spielers");
+    EXPECT_EQ(entries_of(dir), std::vector<std::string>{name});
+  }
+}
+
+// Pressing return at once chooses the player's own folder, made when needed;
+// a leading ~ stands for the home directory.
+TEST_F(New_game, AnEmptyEntryIsThePlayersFolderAndTildeIsHome) {
+  const std::string home = test_home();
+  ::mkdir((home + "Spiele").c_str(), 0755);
+  const struct {
+    std::string typed, save_path, folder;
+  } cases[] = {
+      {"", home + ".local/share/filmfabrik/", home + ".local/share/filmfabrik/"},
+      {"~/Spiele", home + "Spiele\\", home + "Spiele/"},
+      {"~\\Spiele\\", home + "Spiele\\", home + "Spiele/"},
+      {"~", home, home},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    prepare_machine();
+    play(c.typed.empty() ? "" : type(c.typed), type("Nord"));
+    EXPECT_EQ(std::string(save_path), c.save_path);
+    EXPECT_EQ(std::string(data_path), c.save_path);
+    struct stat st;
+    EXPECT_EQ(::stat((c.folder + "TEST.TST").c_str(), &st), 0);
+  }
+  // With XDG_DATA_HOME the folder lies there.
+  ::setenv("XDG_DATA_HOME", (home + "daten").c_str(), 1);
+  prepare_machine();
+  play("", type("Nord"));
+  ::unsetenv("XDG_DATA_HOME");
+  EXPECT_EQ(std::string(save_path), home + "daten/filmfabrik/");
+}
+
+// The data directory is refused as a save directory however it is named, and
+// so is every folder inside it; nothing is written there.
+TEST_F(New_game, TheDataDirectoryAndFoldersInsideItAreRefused) {
+  const std::string data = make_data_copy("data");
+  ::mkdir((data + "sub").c_str(), 0755);
+  const std::string wrong[] = {"DATA\\", "DATA\\sub", data, data + "sub", data + "sub/../sub/"};
+  std::string keys;
+  for (const std::string& w : wrong)
+    keys += type(w) + "key ENTER\nwait 5\n";
+  const std::string script = "wait 400\n" + keys + type(dir) + "key ENTER\nwait 5\n" +
+                             type("Nord") + "key ENTER\nwait 5\nclick 320 240 right\nwait 5\n";
+  run_under_script(
+      script, [] { new_game(); }, data);
+  EXPECT_EQ(std::string(save_path), dir);
+  EXPECT_EQ(entries_of(data + "sub"), std::vector<std::string>{});
+  struct stat st;
+  EXPECT_NE(::lstat((data + "TEST.TST").c_str(), &st), 0);
+}
+
+// A path longer than the field shows its tail inside the field: the picture
+// around it stays as it was.
+TEST_F(New_game, ALongPathStaysInsideTheField) {
+  std::string long_path = "/";
+  while (long_path.size() < 200)
+    long_path += "Verzeichnis/";
+  const Script_run run = run_under_script(
+      "wait 400\ndump before\n" + type(long_path) + "dump typed\nkey BACKSPACE\nwait 2\n" +
+          "dump erased\nkey ENTER\nwait 5\n" + type(dir) + "key ENTER\nwait 5\n" + type("N") +
+          "key ENTER\nwait 5\nclick 320 240 right\nwait 5\n",
+      [] { new_game(); });
+  ASSERT_EQ(run.page2_at_dump.size(), size_t(3));
+  const std::vector<uint8_t>& before = run.page2_at_dump[0];
+  for (size_t k = 1; k < 3; ++k) {
+    const std::vector<uint8_t>& after = run.page2_at_dump[k];
+    int outside = 0, inside = 0;
+    for (int y = 0; y < 480; ++y)
+      for (int x = 0; x < 640; ++x) {
+        const bool in_field = x >= entry_field.x1 && x <= entry_field.x2 && y >= entry_field.y1 &&
+                              y <= entry_field.y2;
+        const bool changed = before[size_t(y * 640 + x)] != after[size_t(y * 640 + x)];
+        (in_field ? inside : outside) += changed;
+      }
+    EXPECT_EQ(outside, 0) << "dump " << k;
+    EXPECT_GT(inside, 100) << "dump " << k;
+  }
+}
+
+// Keys typed while the cursor stands over the field all arrive: the cursor's
+// repair after each drawn character takes none of them.
+TEST_F(New_game, KeysTypedWithTheCursorOverTheFieldAllArrive) {
+  const std::string forty = "abcdefghijklmnopqrstuvwxyz0123456789ABCD";
+  ASSERT_EQ(forty.size(), size_t(40));
+  const std::string folder = test_home() + forty + "/"; // a short path: a prefix holds 99
+  ::mkdir(folder.c_str(), 0755);
+  play("move " + std::to_string(entry_field.x1 + 30) + " " + std::to_string(entry_baseline - 4) +
+           "\nwait 2\n" + type(folder),
+       type("Nord"));
+  EXPECT_EQ(std::string(save_path), folder);
 }
 
 struct Level_case {

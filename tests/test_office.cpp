@@ -1,5 +1,8 @@
 // The office under headless scripts: its zones, the views and their colours,
 // the switches of the midnight's screens, the save slots and the end of the game.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -401,6 +404,40 @@ TEST_F(Office, LoadingASlotNeverSavedChangesNothing) {
   ASSERT_EQ(seen.size(), 3u);
   EXPECT_FALSE(seen[1].flashing);
   EXPECT_EQ(seen[2].fields, seen[0].fields);
+}
+
+// A damaged slot loaded through the office is refused whole: nothing of the
+// running game changes and the screen does not flash. Slot 1 names month 13,
+// slot 2 has a field inserted (every later field shifted), slot 3 is cut in
+// its head, and a directory in place of a slot is no file to load.
+TEST_F(Office, ADamagedSlotChangesNothingAndDoesNotFlash) {
+  fill_played_game();
+  ASSERT_EQ(save_game(1), 1);
+  const std::vector<std::string> good = fields_of(read_host_file(save + "SD1.SAV"));
+  ASSERT_EQ(good.size(), 1149u);
+  std::vector<std::string> month_13 = good, shifted = good;
+  month_13[5] = "13";
+  shifted.insert(shifted.begin() + 30, "eingeschoben");
+  const std::string damaged[] = {slot_bytes(month_13), slot_bytes(shifted),
+                                 slot_bytes({good.begin(), good.begin() + 5})};
+  for (int slot = 1; slot <= 4; ++slot) {
+    SCOPED_TRACE(slot);
+    afresh();
+    fill_played_game();
+    if (slot <= 3) {
+      write_host_file(save + "SD" + std::to_string(slot) + ".SAV", damaged[slot - 1]);
+    } else {
+      ::unlink((save + "SD2.SAV").c_str());
+      ASSERT_EQ(::mkdir((save + "SD2.SAV").c_str(), 0755), 0);
+    }
+    const int button = slot <= 3 ? slot : 2;
+    const std::vector<Seen> seen =
+        run_office("dump before\n" + click_zone(office_load + button - 1, 10) +
+                   "dump loading\nwait 40\ndump after\n" + leave);
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_FALSE(seen[1].flashing);
+    EXPECT_EQ(seen[2].fields, seen[0].fields);
+  }
 }
 
 // The end button ends the game through the end screen; the hub then returns at once.

@@ -1,8 +1,14 @@
 // Save slots: the layout of the file and what a load brings back.
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <random>
+
 #include <cstdio>
+#include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -103,15 +109,22 @@ protected:
   // the longest texts and the extreme numbers among them.
   static void fill_state() {
     std::snprintf(studio_name, sizeof studio_name, "%s", "Große Bilder GmbH"_dos);
-    int32_t n = 1000;
-    for (int32_t* v : header_numbers)
-      *v = ++n;
     money = INT32_MIN;
     points = INT32_MAX;
+    hour = 14;
+    day = 28;
+    month = 2;
+    year = 2003;
+    hour_length = 50;
+    difficulty = 150;
     std::snprintf(weekday_name, sizeof weekday_name, "Donnerstag");
-    std::snprintf(month_name, sizeof month_name, "%s", "Maerz");
-    for (int32_t* v : money_numbers)
-      *v = -(++n);
+    std::snprintf(month_name, sizeof month_name, "%s", "Februar");
+    returns_next = 17;
+    planned_costs = -1010;
+    current_film = 9;
+    interest_rate = 21;
+    loan_instalment = 1013;
+    loan_months = 14;
     for (int k = first_show_slot; k <= last_show_slot; ++k) {
       slot_takings[k] = 5000 + k;
       slot_costs[k] = -600 - k;
@@ -182,8 +195,8 @@ TEST_F(SaveGame, TheFileHoldsTheFieldsInTheirOrder) {
   ASSERT_EQ(fields.size(), size_t(1149));
   // The head of the file, spelt out.
   const std::string head = std::string("Große Bilder GmbH"_dos) +
-                           ",-2147483648,2147483647,1003,1004,1005,1006,1007,1008,"
-                           "Donnerstag,Maerz,-1009,-1010,-1011,-1012,-1013,-1014,"
+                           ",-2147483648,2147483647,14,28,2,2003,50,150,"
+                           "Donnerstag,Februar,17,-1010,9,21,1013,14,"
                            "5001,-601,5002,-602,5003,-603,5004,-604,5005,-605,0:1:0,";
   EXPECT_EQ(read_host_file(slot_file(1)).substr(0, head.size()), head);
   // No line ends anywhere.
@@ -208,27 +221,191 @@ TEST_F(SaveGame, AFreshGameSavesItsStartValues) {
   EXPECT_EQ(fields[27 + 400 + 100 + 40 + 23 + 26 + 2], "50");
 }
 
-TEST_F(SaveGame, ATruncatedFileLeavesTheRestEmptyOrZero) {
+// A running game quite unlike fill_state's, to see that a refused slot leaves it.
+void set_running_game() {
+  std::snprintf(studio_name, sizeof studio_name, "Laufendes Spiel");
+  money = 4711;
+  points = 12;
+  hour = 20;
+  write_cell(archive_table.at(first_archive_row, archive_title), "Im Archiv");
+  write_cell(cinema_table.at(5, cinema_title), "In Saal 5");
+  write_cell(alltime_table.at(last_alltime_row, alltime_visitors), 99);
+}
+
+// A file that ends early loads as a short file, the missing fields empty or
+// 0, when what it gives is a game; cut in its head (no calendar, no weekday,
+// no next returns row, no interest rate) it is refused whole.
+TEST_F(SaveGame, ATruncatedSlotLoadsAsAShortFileOrIsRefusedWhole) {
   fill_state();
   ASSERT_EQ(save_game(3), 1);
   const std::string whole = read_host_file(slot_file(3));
   const std::vector<std::string> saved = saved_values();
   const std::vector<bool> numeric = numeric_fields();
-
-  // Cut after k whole fields.
-  for (const size_t k : {size_t{0}, size_t{1}, size_t{5}, size_t{9}, size_t{10}, size_t{11},
-                         size_t{27}, size_t{600}, size_t{1148}}) {
+  const struct {
+    size_t fields, extra_bytes; // cut after so many whole fields and bytes of the next
+    bool loads;
+  } cuts[] = {{0, 0, false},  {1, 0, false},  {5, 0, false},  {9, 0, false},   {10, 0, false},
+              {11, 0, false}, {12, 0, false}, {14, 0, false}, {15, 0, true},   {17, 0, true},
+              {27, 0, true},  {600, 0, true}, {600, 3, true}, {1148, 0, true}, {1147, 1, true}};
+  for (const auto& c : cuts) {
+    SCOPED_TRACE(testing::Message() << "cut after " << c.fields << " fields, " << c.extra_bytes);
     size_t cut = 0;
-    for (size_t i = 0; i < k; ++i)
+    for (size_t i = 0; i < c.fields; ++i)
       cut = whole.find(',', cut) + 1;
-    write_host_file(slot_file(3), whole.substr(0, cut));
-    fill_state(); // something in every place that must be emptied
-    ASSERT_EQ(load_game(3), 1) << k;
+    ASSERT_TRUE(c.extra_bytes == 0 || saved[c.fields].size() > c.extra_bytes); // inside the field
+    write_host_file(slot_file(3), whole.substr(0, cut + c.extra_bytes));
+    reset_game_state();
+    std::snprintf(save_path, sizeof save_path, "%s", dir.c_str());
+    set_running_game();
+    const std::vector<std::string> running = saved_values();
+    ASSERT_EQ(load_game(3), c.loads ? 1 : 0);
     const std::vector<std::string> loaded = saved_values();
     for (size_t i = 0; i < loaded.size(); ++i) {
-      const std::string expected = i < k ? saved[i] : numeric[i] ? "0" : "";
-      ASSERT_EQ(loaded[i], expected) << "cut after " << k << " fields, field " << i + 1;
+      std::string expected = i < c.fields ? saved[i] : numeric[i] ? "0" : "";
+      if (i == c.fields && c.extra_bytes > 0)
+        expected = saved[i].substr(0, c.extra_bytes);
+      ASSERT_EQ(loaded[i], c.loads ? expected : running[i]) << "field " << i + 1;
     }
+  }
+}
+
+// One damage done to a good slot's fields.
+struct Damage {
+  const char* what;
+  std::function<void(std::vector<std::string>&)> apply;
+  std::string tail = ""; // bytes after the last field's comma
+};
+
+// Field numbers of the head, counted from 0.
+enum Head_field {
+  field_name,
+  field_money,
+  field_points,
+  field_hour,
+  field_day,
+  field_month,
+  field_year,
+  field_hour_length,
+  field_difficulty,
+  field_weekday,
+  field_month_name,
+  field_returns_next,
+  field_planned,
+  field_current_film,
+  field_interest,
+  field_instalment,
+  field_loan_months,
+  field_first_cell = 27
+};
+
+std::function<void(std::vector<std::string>&)> set_field(size_t i, std::string value) {
+  return [i, value](std::vector<std::string>& f) { f[i] = value; };
+}
+
+std::function<void(std::vector<std::string>&)> set_date(std::string day, std::string month,
+                                                        std::string name) {
+  return [=](std::vector<std::string>& f) {
+    f[field_day] = day;
+    f[field_month] = month;
+    f[field_month_name] = name;
+  };
+}
+
+// A damaged slot is refused whole: the running game keeps every value, and the
+// hub's film wall is not drawn. What the game itself can put into a slot loads.
+TEST_F(SaveGame, DamagedSlotsAreRefusedWholeAndLeaveTheGameAsItWas) {
+  fill_state();
+  ASSERT_EQ(save_game(1), 1);
+  const std::vector<std::string> good = fields_of(read_host_file(slot_file(1)));
+  ASSERT_EQ(good.size(), size_t(1149));
+  const size_t cell = field_first_cell + 400 + 7; // a cell of the halls
+  const Damage refused[] = {
+      {"garbage over the head", [](auto& f) { f[field_hour] = "\xff\xfe\x80"; }},
+      {"garbage with a 0 byte in the cells", set_field(cell, std::string("ab\0cd", 5))},
+      {"a 0 byte at the end", [](auto&) {}, std::string(1, '\0')},
+      {"one field too many", [](auto& f) { f.push_back("mehr"); }},
+      {"an empty field too many", [](auto& f) { f.push_back(""); }},
+      {"a comma inserted", [](auto& f) { f.insert(f.begin() + long(cell), "x"); }},
+      {"text after the last field", [](auto&) {}, "Rest"},
+      {"a cell of 80 bytes", set_field(cell, std::string(80, 'C'))},
+      {"a studio name of 80 bytes", set_field(field_name, std::string(80, 'N'))},
+      {"a weekday of 20 bytes", set_field(field_weekday, std::string(20, 'W'))},
+      {"a number of 80 bytes", set_field(field_money, std::string(80, '1'))},
+      {"a number beyond 32 bits", set_field(field_money, "2147483648")},
+      {"a text in a number's place", set_field(field_points, "Montag")},
+      {"a lone minus", set_field(field_points, "-")},
+      {"month 13", set_date("1", "13", "Januar")},
+      {"month 0", set_date("1", "0", "Januar")},
+      {"day 0", set_date("0", "3", "Maerz")},
+      {"day 32", set_date("32", "1", "Januar")},
+      {"day 31 in April", set_date("31", "4", "April")},
+      {"day 29 in February", set_date("29", "2", "Februar")},
+      {"a month name not the month's", set_date("1", "3", "April")},
+      {"hour 25", set_field(field_hour, "25")},
+      {"hour 24", set_field(field_hour, "24")},
+      {"hour -1", set_field(field_hour, "-1")},
+      {"year 1994", set_field(field_year, "1994")},
+      {"year 2006", set_field(field_year, "2006")},
+      {"hour length 300", set_field(field_hour_length, "300")},
+      {"hour length -20", set_field(field_hour_length, "-20")},
+      {"difficulty 100", set_field(field_difficulty, "100")},
+      {"weekday Feiertag", set_field(field_weekday, "Feiertag")},
+      {"returns row 0", set_field(field_returns_next, "0")},
+      {"returns row 21", set_field(field_returns_next, "21")},
+      {"film row 11", set_field(field_current_film, "11")},
+      {"film row -1", set_field(field_current_film, "-1")},
+      {"interest rate 11", set_field(field_interest, "11")},
+      {"interest rate 23", set_field(field_interest, "23")},
+      {"interest rate at the 32-bit end", set_field(field_interest, "-2147483648")},
+      {"negative instalment", set_field(field_instalment, "-5")},
+      {"negative loan term", set_field(field_loan_months, "-1")},
+  };
+  // The good slot with the damage done, as slot 2 under a running game; its fields.
+  const auto write_slot = [this, &good](const Damage& d) {
+    std::vector<std::string> fields = good;
+    d.apply(fields);
+    write_host_file(slot_file(2), slot_bytes(fields) + d.tail);
+    reset_game_state();
+    std::snprintf(save_path, sizeof save_path, "%s", dir.c_str());
+    set_running_game();
+    return fields;
+  };
+  for (const Damage& d : refused) {
+    SCOPED_TRACE(d.what);
+    write_slot(d);
+    std::memset(film_wall, 3, film_wall_size);
+    const std::vector<std::string> running = saved_values();
+    EXPECT_EQ(load_game(2), 0);
+    EXPECT_EQ(saved_values(), running);
+    EXPECT_NE(page1.pixels[66 * 640 + 184], 3) << "the film wall was drawn";
+  }
+
+  const Damage accepted[] = {
+      {"as saved", [](auto&) {}},
+      {"line ends after the last field", [](auto&) {}, "\r\n"},
+      {"midnight", set_field(field_hour, "0")},
+      {"the last day of the game",
+       [](auto& f) {
+         f[field_year] = "2005";
+         set_date("1", "1", "Januar")(f);
+       }},
+      {"31 December", set_date("31", "12", "Dezember")},
+      {"the clock stopped", set_field(field_hour_length, "0")},
+      {"the easy level", set_field(field_difficulty, "80")},
+      {"a new game's interest rate", set_field(field_interest, "12")},
+      {"no loan", [](auto& f) { f[field_instalment] = f[field_loan_months] = "0"; }},
+      {"a cell of 79 bytes", set_field(cell, std::string(79, 'C'))},
+      {"money at the 32-bit ends", set_field(field_money, "-2147483648")},
+      {"leading zeros", set_field(field_points, "0007")},
+  };
+  for (const Damage& d : accepted) {
+    SCOPED_TRACE(d.what);
+    std::vector<std::string> expected = write_slot(d);
+    ASSERT_EQ(load_game(2), 1);
+    for (size_t i = 0; i < expected.size(); ++i)
+      if (numeric_fields()[i])
+        expected[i] = std::to_string(std::stoll(expected[i]));
+    EXPECT_EQ(saved_values(), expected);
   }
 }
 
@@ -314,15 +491,64 @@ TEST_F(SaveGame, ASaveThatCannotFinishLeavesTheOldSlot) {
   const std::string old = read_host_file(slot_file(1));
   fill_state();
   // The disk fills up while the slot is written.
-  ASSERT_EQ(::symlink("/dev/full", (slot_file(1) + ".tmp").c_str()), 0);
-  EXPECT_EQ(save_game(1), 0);
+  {
+    const Disk_limit full_disk(1000);
+    EXPECT_EQ(save_game(1), 0);
+  }
   EXPECT_EQ(read_host_file(slot_file(1)), old);
-  ::unlink((slot_file(1) + ".tmp").c_str());
+  EXPECT_EQ(entries_of(dir), std::vector<std::string>{"SD1.SAV"});
   // A save that was cut off before it was put in place leaves the old one, too.
   const int handle = create_game_file("SD1.SAV");
   write_text(handle, "Neu,1,2,");
   EXPECT_EQ(read_host_file(slot_file(1)), old);
   close_file(handle);
+}
+
+// 200 processes save into the three slots, four at a time over the same
+// files, each killed at a random moment: every slot is always one whole save
+// of one process, and the next save removes what the killed ones left.
+TEST_F(SaveGame, KilledSavesLeaveEverySlotWhole) {
+  constexpr int processes = 200, together = 4;
+  std::mt19937 random_moment(20050101);
+  for (int first = 0; first < processes; first += together) {
+    pid_t writers[together];
+    for (int k = 0; k < together; ++k) {
+      const int id = first + k;
+      writers[k] = ::fork();
+      if (writers[k] == 0) {
+        const std::string mark = std::to_string(id);
+        std::snprintf(studio_name, sizeof studio_name, "Prozess %d", id);
+        money = id;
+        for_each_saved_cell([&mark](char* cell) { write_cell(cell, mark.c_str()); });
+        for (int n = 0; n < 1000; ++n)
+          save_game(1 + (id + n) % 3);
+        ::_exit(0);
+      }
+      ASSERT_GT(writers[k], 0);
+    }
+    ::usleep(useconds_t(random_moment() % 4000));
+    for (const pid_t pid : writers) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, nullptr, 0);
+    }
+  }
+  int slots_written = 0;
+  for (int slot = 1; slot <= 3; ++slot) {
+    const std::string bytes = read_host_file(slot_file(slot));
+    if (bytes.empty())
+      continue;
+    ++slots_written;
+    const std::vector<std::string> f = fields_of(bytes);
+    ASSERT_EQ(f.size(), size_t(1149)) << slot;
+    const std::string mark = f[1]; // the money field holds the writer's number
+    EXPECT_EQ(f[0], "Prozess " + mark) << slot;
+    for (size_t i = 27; i < f.size(); ++i)
+      ASSERT_EQ(f[i], mark) << "slot " << slot << " field " << i + 1;
+  }
+  EXPECT_GT(slots_written, 0);
+  for (int slot = 1; slot <= 3; ++slot)
+    ASSERT_EQ(save_game(slot), 1);
+  EXPECT_EQ(entries_of(dir), (std::vector<std::string>{"SD1.SAV", "SD2.SAV", "SD3.SAV"}));
 }
 
 TEST_F(SaveGame, ALoadRedrawsTheFilmWallOfTheHub) {

@@ -29,7 +29,7 @@ TEST(Script, ADumpHoldsTheStateOfANewGame) {
 }
 
 TEST(Script, AMalformedLineFailsWithItsNumber) {
-  const char* const bad_lines[] = {
+  const std::string bad_lines[] = {
       "wait",
       "wait -5",
       "wait x",
@@ -60,10 +60,25 @@ TEST(Script, AMalformedLineFailsWithItsNumber) {
       "on-picture X.PCX press 1 2",
       "on-picture X.PCX click 1 2 up",
       "on-picture X.PCX off now",
+      // Positions off the screen and counts beyond reason are refused, never overflowing.
+      "move 999999999 5",
+      "move -1 5",
+      "move 640 0",
+      "move 0 480",
+      "click 5 99999",
+      "hold -3 4 5",
+      "hold 10 10 1000000001",
+      "wait 1000000001",
+      "wait 99999999999999999999",
+      "wait-picture X.PCX 2000000000",
+      "on-picture X.PCX click 700 5",
+      "on-picture X.PCX click 5 -2 right",
+      // A line of more than 4,096 bytes, even a comment.
+      "wait 5 #" + std::string(5000, '-'),
   };
-  for (const char* bad : bad_lines) {
+  for (const std::string& bad : bad_lines) {
     const std::string dir = make_temp_dir("bad");
-    const std::string script = "# a comment\n\nwait 5\n" + std::string(bad) + "\nwait 5\n";
+    const std::string script = "# a comment\n\nwait 5\n" + bad + "\nwait 5\n";
     EXPECT_EQ(run_game(dir, script), 3) << bad;
     const std::string err = read_host_file(dir + "stderr");
     EXPECT_NE(err.find("line 4"), std::string::npos) << bad << ": " << err;

@@ -299,7 +299,16 @@ TEST_F(StartUpCharts, AllTimeChartsAreReadFromTheDataDirectory) {
   expect_rows(alltime_table, 25, 0);
 }
 
-TEST_F(StartUpCharts, HighScoresComeFromTheSaveThenTheDataDirectory) {
+TEST_F(StartUpCharts, HighScoresComeFromThePlayersFolderThenTheSaveThenTheDataDirectory) {
+  // The player's own folder, where the end of every game writes the list, comes first.
+  const std::string own = default_save_directory();
+  ASSERT_EQ(own, test_home() + ".local/share/filmfabrik/");
+  write_host_file(own + "HISCORE.DAT", pairs(6, ","));
+  write_host_file(save + "HISCORE.DAT", pairs(10, ","));
+  load_high_scores();
+  expect_rows(highscore_table, 10, 6);
+  std::remove((own + "HISCORE.DAT").c_str());
+
   const struct {
     std::string in_save, in_data;
     int filled;

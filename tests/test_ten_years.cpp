@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <string>
+#include <vector>
 
 #include "core/hub_layout.h"
 #include "office/office_layout.h"
@@ -53,6 +54,45 @@ TEST(TenYears, FastestSpeedReachesTheEndAndEndsCleanly) {
   EXPECT_FALSE(read_host_file(dir + "end.png").empty());
   struct stat st;
   EXPECT_EQ(::stat((dir + "TEST.TST").c_str(), &st), 0); // the save directory's marker
+}
+
+// A slot of a game on its last day, 1 January 2005 at 23 o'clock: the next
+// hour is the midnight that ends the ten years.
+std::string last_day_slot(const std::string& studio, int points) {
+  std::string slot = studio + ",20000," + std::to_string(points) +
+                     ",23,1,1,2005,0,120,Samstag,Januar,1,0,0,12,0,0,";
+  for (int field = 17; field < 1149; ++field)
+    slot += field < 27 ? "0," : ",";
+  return slot;
+}
+
+// Two games played to their end into one save directory, each started from
+// another working directory: the second reads the list the first wrote, so
+// both scores stay. The list lives in the player's own folder as well.
+TEST(TenYears, TwoGamesIntoOneSaveDirectoryKeepBothScores) {
+  const std::string save = make_temp_dir("save");
+  const struct {
+    std::string studio;
+    int points;
+  } games[] = {{"Studio Eins", 900}, {"Studio Zwei", 700}};
+  for (const auto& g : games) {
+    const std::string dir = make_temp_dir(g.studio);
+    write_host_file(dir + "slot.sav", last_day_slot(g.studio, g.points));
+    const std::string script = hub_opening(save) +
+                               "load slot.sav\n"
+                               "click 215 205\n" // the fastest speed: the hour is long over
+                               "wait 300\nexpect-picture ENDE.PCX\n"
+                               "click 320 240\nwait 300\n";
+    ASSERT_EQ(run_game(dir, script), 0) << g.studio << ": " << read_host_file(dir + "stderr");
+  }
+  for (const std::string& file :
+       {save + "HISCORE.DAT", test_home() + ".local/share/filmfabrik/HISCORE.DAT"}) {
+    const std::vector<std::string> list = fields_of(read_host_file(file));
+    ASSERT_EQ(list.size(), size_t(20)) << file;
+    EXPECT_EQ(std::vector<std::string>(list.begin(), list.begin() + 4),
+              (std::vector<std::string>{"Studio Eins", "900", "Studio Zwei", "700"}))
+        << file;
+  }
 }
 
 TEST(TenYears, DumpDuringStartUpShowsTheStartingState) {

@@ -21,7 +21,11 @@ void load_high_scores();
 
 void new_game();
 
-// The hub and its clock.
+// The hub and its clock; the calendar's names and the days of each month
+// (February has 28).
+extern const char* const month_names[12];
+extern const char* const weekday_names[7];
+extern const int month_days[12];
 void hub_loop();
 void next_month();
 void monthly_update();

@@ -16,8 +16,8 @@ const char* const end_lines[4][2] = {
     {"WAHNSINN !!!  Ihr PC kann Ihre", "riesige Geldmenge nicht mehr zählen"_dos},
 };
 
-void write_high_scores() {
-  const int handle = create_game_file("HISCORE.DAT");
+void write_high_scores_in(const char* prefix) {
+  const int handle = create_file_in(prefix, "HISCORE.DAT");
   if (handle < 0)
     return;
   for (int row = first_highscore_row; row <= last_highscore_row; ++row) {
@@ -25,6 +25,16 @@ void write_high_scores() {
     write_field(handle, highscore_table.at(row, highscore_points));
   }
   close_file(handle);
+}
+
+// The list goes where the next game reads it first, the player's own folder,
+// and into the game's save directory.
+void write_high_scores() {
+  const char* home = default_save_directory();
+  if (home != nullptr)
+    write_high_scores_in(home);
+  if (home == nullptr || !text_equal(home, save_path))
+    write_high_scores_in(save_path);
 }
 
 // Enters the score above the first entry with fewer points; 1 if the list changed.
@@ -65,7 +75,7 @@ int32_t final_score(int32_t score) {
   if (difficulty == difficulty_easy)
     return score / 2;
   if (difficulty == difficulty_hard)
-    return static_cast<int32_t>(uint32_t(score) * 2u);
+    return clamp_to_int32(int64_t{score} * 2);
   return score;
 }
 

@@ -42,7 +42,8 @@ constexpr int hour_centre = 189, hour_baseline = 221;
 
 // The speed selector: a black rail with a green mark of 3 pixels for the
 // chosen step. A click at x from x_from up to the next step's x_from chooses
-// the step; its digit stands at label_x.
+// the step; its label (the pause's two bars, the other steps' digits 1..5)
+// stands over the middle of those columns.
 constexpr int speed_rail_y = 205, speed_rail_left = 162, speed_rail_right = 218;
 constexpr int speed_mark_width = 3;
 constexpr int speed_label_baseline = 203;
@@ -50,12 +51,23 @@ struct Speed_step {
   int x_from;
   int32_t hour_length; // 0: the clock stands still
   int mark_x;          // first pixel of the mark
-  int label_x;         // centre of the step's digit (0: the pause has bars, no digit)
 };
-constexpr Speed_step speed_steps[6] = {
-    {-1000000, 0, 162, 0}, {162, 500, 173, 175}, {174, 200, 184, 186},
-    {185, 100, 194, 196},  {195, 50, 205, 207},  {206, 20, 216, 218},
+constexpr int speed_step_count = 6;
+constexpr Speed_step speed_steps[speed_step_count] = {
+    {hub_zones[hub_speed].left + 1, 0, 162},
+    {162, 500, 173},
+    {174, 200, 184},
+    {185, 100, 194},
+    {195, 50, 205},
+    {206, 20, 216},
 };
+// The last column step i answers, and the centre of its label.
+constexpr int speed_step_last_x(int i) {
+  return i + 1 < speed_step_count ? speed_steps[i + 1].x_from - 1 : hub_zones[hub_speed].right - 1;
+}
+constexpr int speed_label_x(int i) {
+  return (speed_steps[i].x_from + speed_step_last_x(i) + 1) / 2;
+}
 
 // The film wall: one line per hall, the title and the weeks shown centred on
 // their columns; the show results stand at the right end, which is put back

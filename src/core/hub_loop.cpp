@@ -12,15 +12,16 @@
 #include "production/production.h"
 #include "town/town.h"
 
-namespace {
-
-int32_t hour_start = 0; // clock reading at which the current game hour began
-
 const char* const month_names[12] = {"Januar",    "Februar", "Maerz",    "April",
                                      "Mai",       "Juni",    "Juli",     "August",
                                      "September", "Oktober", "November", "Dezember"};
 const char* const weekday_names[7] = {"Montag",  "Dienstag", "Mittwoch", "Donnerstag",
                                       "Freitag", "Samstag",  "Sonntag"};
+const int month_days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+namespace {
+
+int32_t hour_start = 0; // clock reading at which the current game hour began
 
 void draw_speed_mark(int32_t length) {
   set_colour(0, -1);
@@ -75,11 +76,7 @@ void next_weekday() {
 }
 
 int month_ends(int d, int m) {
-  if (m == 2)
-    return d == 29;
-  if (m == 4 || m == 6 || m == 9 || m == 11)
-    return d == 31;
-  return d == 32;
+  return m >= 1 && m <= 12 ? d > month_days[m - 1] : d == 32;
 }
 
 // The end checks, then the calendar turns.
@@ -309,13 +306,12 @@ void next_month() {
 }
 
 void monthly_update() {
-  interest_rate = interest_rate - 1 + random(2);
-  if (interest_rate < 13)
-    interest_rate = 13;
-  if (interest_rate > 22)
-    interest_rate = 22;
+  const int64_t rate = int64_t{interest_rate} - 1 + random(2);
+  interest_rate = rate < lowest_interest_rate    ? lowest_interest_rate
+                  : rate > highest_interest_rate ? highest_interest_rate
+                                                 : static_cast<int32_t>(rate);
   if (loan_months > 0) {
-    money -= loan_instalment;
+    money = clamp_to_int32(int64_t{money} - loan_instalment);
     loan_months -= 1;
   }
   if (loan_months == 0)
@@ -383,7 +379,7 @@ void compute_planned_costs() {
     sum += 450000;
   sum += cell_number(production_table.at(production_location_price));
   sum += cell_number(production_table.at(production_set_price));
-  planned_costs = static_cast<int32_t>(sum);
+  planned_costs = clamp_to_int32(sum);
   if (cell_number(studio_table.at(studio_days_left)) > 0)
     planned_costs = 0;
 }

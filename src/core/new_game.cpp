@@ -32,9 +32,26 @@ int probe(const Probe& p) {
   return page2.pixels[p.y * screen_width + p.x];
 }
 
-// Types a text of at most limit characters into scratch_text, ended by return.
-// Characters in refused (if any) cannot be typed.
-void enter_text(size_t limit, const char* refused) {
+// The end of the typed text that fits into the entry field: a long path
+// shows its tail inside the field instead of running over the picture.
+const char* visible_tail(const char* text) {
+  const int room = entry_field.x2 - entry_field.x1 + 1;
+  while (*text != 0 && text_width(text) > room)
+    ++text;
+  return text;
+}
+
+bool typeable(int ch, const char* refused, const char* extra) {
+  if (ch == 0)
+    return false;
+  if (std::strchr(extra, ch) != nullptr)
+    return true;
+  return ch >= ' ' && ch <= 'z' && std::strchr(refused, ch) == nullptr;
+}
+
+// Types a text of at most limit characters into scratch_text, ended by return:
+// the characters from the blank to 'z' but those of refused, and those of extra.
+void enter_text(size_t limit, const char* refused, const char* extra) {
   scratch_text[0] = 0;
   set_text_background(1);
   flush_keys();
@@ -46,18 +63,18 @@ void enter_text(size_t limit, const char* refused) {
     size_t length = std::strlen(scratch_text);
     if (ch == char_backspace && length > 0) {
       scratch_text[--length] = 0;
-      set_colour(field_colour, -1);
-      fill_rect(entry_erase.x1 + text_width(scratch_text), entry_erase.y1, entry_erase.x2,
-                entry_erase.y2);
-    } else if (ch >= ' ' && ch <= 'z' && length < limit && std::strchr(refused, ch) == nullptr) {
+    } else if (typeable(ch, refused, extra) && length < limit) {
       scratch_text[length] = static_cast<char>(ch);
       scratch_text[length + 1] = 0;
     } else if (ch == char_enter) {
       return;
     }
     if (ch != 0) {
+      const char* shown = visible_tail(scratch_text);
       set_colour(0, field_colour);
-      draw_text(entry_field.x1, entry_baseline, scratch_text);
+      draw_text(entry_field.x1, entry_baseline, shown);
+      set_colour(field_colour, -1);
+      fill_rect(entry_field.x1 + text_width(shown), entry_erase.y1, entry_field.x2, entry_erase.y2);
     }
   }
 }
@@ -67,28 +84,59 @@ void clear_entry_field() {
   fill_rect(entry_field.x1, entry_field.y1, entry_field.x2, entry_field.y2);
 }
 
+// The typed directory as a path prefix into save_path and data_path: an
+// empty entry is the player's own folder (the working directory when there is
+// none or its path is longer than a prefix holds), a leading ~ the home
+// directory, and the prefix ends in a separator.
+// 0 when it is longer than a prefix can hold.
+int take_typed_directory() {
+  char path[sizeof scratch_text];
+  if (scratch_text[0] == 0) {
+    const char* own = default_save_directory();
+    const bool fits = own != nullptr && std::strlen(own) < sizeof save_path;
+    copy_text(path, sizeof path, fits ? own : "");
+  } else if (!expand_home(scratch_text, path, sizeof path)) {
+    return 0;
+  }
+  size_t length = std::strlen(path);
+  // A host path may end in '/' as well as in the game's '\'.
+  if (length > 0 && path[length - 1] != '\\' && path[length - 1] != '/') {
+    if (length + 1 >= sizeof path)
+      return 0;
+    path[length++] = '\\';
+    path[length] = 0;
+  }
+  if (length >= sizeof save_path)
+    return 0;
+  copy_text(save_path, sizeof save_path, path);
+  copy_text(data_path, sizeof data_path, path);
+  return 1;
+}
+
+// Whether the directory in save_path can hold the player's files: not the
+// game's data (a folder with ACT.MOV, the data directory or a folder inside
+// it) and writable, which a new file of a unique name shows without touching
+// the files there. TEST.TST is left behind where there is none.
+int usable_save_directory() {
+  const int marker = open_game_file("ACT.MOV");
+  if (marker >= 0) {
+    close_file(marker);
+    return 0;
+  }
+  char folder[512], test_file[512];
+  if (!host_path(save_path, "", folder, sizeof folder) ||
+      !host_path(save_path, "TEST.TST", test_file, sizeof test_file))
+    return 0;
+  return !inside_data_directory(folder) && folder_accepts_files(test_file) &&
+         create_marker_file(test_file);
+}
+
 // Asks until the entered directory can hold the player's files.
 void enter_save_directory() {
   for (;;) {
-    enter_text(290, "");
+    enter_text(290, "", "~"); // ~ for the home directory
     clear_entry_field();
-    size_t length = std::strlen(scratch_text);
-    // A host path may end in '/' as well as in the game's '\'.
-    if (length > 0 && scratch_text[length - 1] != '\\' && scratch_text[length - 1] != '/') {
-      scratch_text[length++] = '\\';
-      scratch_text[length] = 0;
-    }
-    if (length >= sizeof save_path)
-      continue; // longer than a path prefix can hold: asked again
-    copy_text(save_path, sizeof save_path, scratch_text);
-    copy_text(data_path, sizeof data_path, scratch_text);
-    const int marker = open_game_file("ACT.MOV");
-    if (marker >= 0) {
-      close_file(marker); // the game's own data directory is not a save directory
-      continue;
-    }
-    const int test = create_game_file("TEST.TST");
-    if (test >= 0 && close_file(test))
+    if (take_typed_directory() && usable_save_directory())
       return;
   }
 }
@@ -100,7 +148,7 @@ void enter_studio_name() {
   draw_text_centred_outline("WIE SOLL IHRE FILM FABRIK DEN HEISSEN ??", prompt_baseline, 0, 5,
                             prompt_centre);
   select_font(1);
-  enter_text(20, ","); // a comma would split the name in the save and high-score files
+  enter_text(20, ",", ""); // a comma would split the name in the save and high-score files
   restore_area();
   free_picture(0);
   set_text_background(0);

@@ -83,9 +83,14 @@ void load_alltime_charts() {
              alltime_visitors);
 }
 
+// The list of earlier games: from the player's own folder, where the end of
+// every game writes it, else the working directory, else the data directory.
 void load_high_scores() {
-  read_pairs(open_game_file("HISCORE.DAT"), highscore_table, last_highscore_row, highscore_name,
-             highscore_points);
+  const char* home = default_save_directory();
+  int handle = home != nullptr ? open_file_in(home, "HISCORE.DAT") : -1;
+  if (handle < 0)
+    handle = open_game_file("HISCORE.DAT");
+  read_pairs(handle, highscore_table, last_highscore_row, highscore_name, highscore_points);
 }
 
 int start_up() {

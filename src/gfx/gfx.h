@@ -42,9 +42,16 @@ constexpr size_t max_file_size = 3000000;
 int open_data_file(const char* name);   // data_path + name for reading; the reader starts afresh
 int open_game_file(const char* name);   // save_path + name, else data_path + name
 int create_game_file(const char* name); // save_path + name, in place when closed complete
+// The same in the folder prefix (a game path or a host folder ending in '/').
+int open_file_in(const char* prefix, const char* name);
+int create_file_in(const char* prefix, const char* name);
 int load_file(const char* name, uint8_t* buffer, size_t capacity); // 1 read, 0 missing or too large
 int read_field(int handle, char* buffer, size_t capacity = 80);
 int read_number(int handle, int32_t* value);
+int last_field_cut(); // 1 when the field read last was longer than its buffer (the rest skipped)
+// 1 when nothing but line ends follows the fields read so far: no further
+// field and no 0 byte in the file.
+int reader_at_end();
 int write_text(int handle, const char* text);
 int write_field(int handle, const char* text); // the text with field breaks replaced, then ','
 

@@ -44,11 +44,15 @@ void mouse_callback(int buttons, int x, int y) {
 }
 
 void poll_input(int force) {
-  last_key = read_key();
-  if (scan_code(last_key) == scan_code(key_f1))
-    toggle_title_music();
-  if (scan_code(last_key) == scan_code(key_f2))
-    toggle_music();
+  // The cursor repair (force 1) runs inside drawing, between a screen's own
+  // polls: it takes no key, or the key typed next would be lost.
+  if (force == 0) {
+    last_key = read_key();
+    if (scan_code(last_key) == scan_code(key_f1))
+      toggle_title_music();
+    if (scan_code(last_key) == scan_code(key_f2))
+      toggle_music();
+  }
   if (force == 0 && mouse_x == cursor_x && mouse_y == cursor_y) {
     idle(); // nothing moved: this is a waiting loop's pause
     return;

@@ -69,6 +69,9 @@ void settings_changed(); // player_settings are written when the program ends
 int make_directories(const std::string& path); // 1 when path is a directory afterwards
 std::string settings_file_path();              // $XDG_CONFIG_HOME/filmfabrik/settings.ini
 std::string screenshot_directory();            // $XDG_PICTURES_DIR/Filmfabrik, else the save folder
-// Reads a whole file of at most capacity - 1 bytes into text, 0-ended; its
-// length, or -1 when it is missing, unreadable or larger.
+// Reads a whole regular file of at most capacity - 1 bytes into text,
+// 0-ended; its length, or -1 when it is missing, unreadable, no regular file
+// or larger.
 long read_small_file(const char* path, char* text, size_t capacity);
+// The name create_file tries for path's temporary at the given attempt (0, 1, ...).
+std::string temporary_path(const std::string& path, int attempt);

@@ -2,10 +2,11 @@
 // of the same script on the same data is identical.
 #include <strings.h>
 
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -45,13 +46,13 @@ struct Step {
 std::vector<Step> steps;
 bool script_loaded = false;
 size_t next_step = 0;
-int32_t busy_until = 0;
+int64_t busy_until = 0;
 bool in_script = false;
 
 // wait-picture
 bool picture_armed = false;
 bool picture_seen = false;
-int32_t picture_deadline = 0;
+int64_t picture_deadline = 0;
 
 std::string last_picture;
 long picture_loads = 0;
@@ -59,7 +60,7 @@ long picture_loads = 0;
 // load: the step waits until the hub has taken the file.
 bool load_offered = false;
 bool load_taken = false;
-int32_t load_deadline = 0;
+int64_t load_deadline = 0;
 constexpr int32_t default_limit = 200000; // ticks a step may wait for the game
 
 // on-picture: standing rules, a click for a picture. A load of the picture arms its
@@ -74,14 +75,19 @@ int armed_rule = -1;
 // The click a rule gives: pressed at the next tick, released click_hold ticks later.
 struct Rule_click {
   bool running = false, pressed = false;
-  int32_t release_at = 0;
+  int64_t release_at = 0;
   int buttons = 0, x = 0, y = 0;
 };
 Rule_click rule_click;
 constexpr int32_t click_hold = 10; // ticks a person's click holds the button
 
-int32_t now_ticks() {
-  return static_cast<int32_t>(now_units / units_per_tick);
+// What a script may say: lines of at most 4096 bytes, counts of ticks up to a
+// billion (the clock's sums stay in 64 bits), positions on the screen.
+constexpr size_t max_line = 4096;
+constexpr int max_ticks = 1000000000;
+
+int64_t now_ticks() {
+  return now_units / units_per_tick;
 }
 
 [[noreturn]] void fail(int line, const std::string& what) {
@@ -89,12 +95,14 @@ int32_t now_ticks() {
   end_program(3);
 }
 
-bool parse_int(const std::string& word, int* value) {
+// A decimal number within lo..hi.
+bool parse_int(const std::string& word, int lo, int hi, int* value) {
   if (word.empty())
     return false;
   char* end = nullptr;
+  errno = 0;
   const long v = std::strtol(word.c_str(), &end, 10);
-  if (*end != 0 || v < -1000000000L || v > 1000000000L)
+  if (*end != 0 || errno != 0 || v < lo || v > hi)
     return false;
   *value = static_cast<int>(v);
   return true;
@@ -138,18 +146,25 @@ struct Line {
   std::exit(3);
 }
 
-int number_at(const Line& l, size_t i) {
+int number_at(const Line& l, size_t i, int lo, int hi) {
   int v = 0;
-  if (i >= l.args.size() || !parse_int(l.args[i], &v))
+  if (i >= l.args.size() || !parse_int(l.args[i], lo, hi, &v))
     unreadable(l);
   return v;
 }
 
+// A count of ticks: 0 up to about 116 days of the game's clock.
 int ticks_at(const Line& l, size_t i) {
-  const int n = number_at(l, i);
-  if (n < 0)
-    unreadable(l);
-  return n;
+  return number_at(l, i, 0, max_ticks);
+}
+
+// A position on the screen.
+int x_at(const Line& l, size_t i) {
+  return number_at(l, i, 0, screen_width - 1);
+}
+
+int y_at(const Line& l, size_t i) {
+  return number_at(l, i, 0, screen_height - 1);
 }
 
 // The commands: each turns its line into the simple steps it is made of.
@@ -158,7 +173,7 @@ void add_wait(const Line& l) {
 }
 
 void add_wait_picture(const Line& l) {
-  add(l.number, Op::wait_picture, l.args.size() == 2 ? number_at(l, 1) : default_limit, 0,
+  add(l.number, Op::wait_picture, l.args.size() == 2 ? ticks_at(l, 1) : default_limit, 0,
       l.args[0]);
 }
 
@@ -167,7 +182,7 @@ void add_expect_picture(const Line& l) {
 }
 
 void add_move(const Line& l) {
-  add(l.number, Op::move, number_at(l, 0), number_at(l, 1));
+  add(l.number, Op::move, x_at(l, 0), y_at(l, 1));
 }
 
 void add_press(const Line& l) {
@@ -194,7 +209,7 @@ int click_buttons(const Line& l, size_t at) {
 // A person's click: move, press, hold a tenth of a second, release, one more tick.
 void add_click(const Line& l) {
   const int buttons = click_buttons(l, 2);
-  add(l.number, Op::move, number_at(l, 0), number_at(l, 1));
+  add(l.number, Op::move, x_at(l, 0), y_at(l, 1));
   add(l.number, Op::press, buttons);
   add(l.number, Op::wait, click_hold);
   add(l.number, Op::release);
@@ -203,7 +218,7 @@ void add_click(const Line& l) {
 
 void add_hold(const Line& l) {
   const int n = ticks_at(l, 2);
-  add(l.number, Op::move, number_at(l, 0), number_at(l, 1));
+  add(l.number, Op::move, x_at(l, 0), y_at(l, 1));
   add(l.number, Op::press, 1);
   add(l.number, Op::wait, n);
   add(l.number, Op::release);
@@ -249,8 +264,8 @@ void add_on_picture(const Line& l) {
   if (l.args.size() < 4 || l.args[1] != "click")
     unreadable(l);
   const Line click{l.number, l.text, l.code, {l.args.begin() + 2, l.args.end()}};
-  add(l.number, Op::on_picture, click_buttons(click, 2), number_at(click, 0), l.args[0]);
-  steps.back().c = number_at(click, 1);
+  add(l.number, Op::on_picture, click_buttons(click, 2), x_at(click, 0), l.args[0]);
+  steps.back().c = y_at(click, 1);
 }
 
 void add_quit(const Line& l) {
@@ -281,15 +296,31 @@ const Command commands[] = {
     {"quit", 0, 0, add_quit},
 };
 
+// Reads one line of at most max_line bytes (without its line end) into text;
+// 0 at the end of the file, -1 for a line that is longer or a read error.
+int read_line(FILE* in, std::string* text) {
+  text->clear();
+  int c;
+  while ((c = std::fgetc(in)) != EOF && c != '\n') {
+    if (text->size() == max_line)
+      return -1;
+    text->push_back(char(c));
+  }
+  if (std::ferror(in))
+    return -1;
+  return c == EOF && text->empty() ? 0 : 1;
+}
+
 // Reads the script, each line through its command.
 void parse_script(const char* path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  FILE* in = std::fopen(path, "rb");
+  if (in == nullptr) {
     std::fprintf(stderr, "cannot read script %s\n", path);
     std::exit(3);
   }
   Line l;
-  for (l.number = 1; std::getline(in, l.text); ++l.number) {
+  int read = 0;
+  for (l.number = 1; (read = read_line(in, &l.text)) > 0; ++l.number) {
     if (!l.text.empty() && l.text.back() == '\r')
       l.text.pop_back();
     l.code = l.text.substr(0, l.text.find('#'));
@@ -304,9 +335,17 @@ void parse_script(const char* path) {
     for (const Command& c : commands)
       if (name == c.name && l.args.size() >= c.min_args && l.args.size() <= c.max_args)
         command = &c;
-    if (command == nullptr)
+    if (command == nullptr) {
+      std::fclose(in);
       unreadable(l);
+    }
     command->add_steps(l);
+  }
+  std::fclose(in);
+  if (read < 0) {
+    std::fprintf(stderr, "script line %d: longer than %zu bytes or unreadable\n", l.number,
+                 max_line);
+    std::exit(3);
   }
 }
 
@@ -326,7 +365,7 @@ void set_picture_rule(const Step& s) {
 void run_rule_click() {
   if (!rule_click.running)
     return;
-  const int32_t now = now_ticks();
+  const int64_t now = now_ticks();
   if (!rule_click.pressed) {
     mouse_event(rule_click.buttons, rule_click.x, rule_click.y);
     rule_click.pressed = true;
@@ -345,7 +384,7 @@ void run_script() {
   run_rule_click();
   while (next_step < steps.size()) {
     const Step& s = steps[next_step];
-    const int32_t now = now_ticks();
+    const int64_t now = now_ticks();
     if (now < busy_until)
       break;
     bool done = true;
@@ -452,7 +491,11 @@ void headless_retrace() {
 }
 
 int32_t headless_clock() {
-  return now_ticks();
+  // The game takes differences of clock readings in 32 bits: a script that
+  // would run the clock past them (248 days) ends instead.
+  if (now_ticks() > INT32_MAX)
+    script_failed("the clock ran past 2^31 ticks");
+  return static_cast<int32_t>(now_ticks());
 }
 
 void note_picture_loaded(const char* name) {

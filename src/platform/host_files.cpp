@@ -1,5 +1,4 @@
-// The host's folders for the player's files (the desktop's usual places) and
-// the one way the platform writes a whole file: atomically.
+// The host's folders for the player's files: the desktop's usual places.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,7 +15,6 @@
 namespace {
 
 std::string save_directory;
-unsigned temporaries_made = 0;
 
 std::string home_directory() {
   const char* home = std::getenv("HOME");
@@ -98,56 +96,12 @@ std::string screenshot_directory() {
   return save != nullptr ? std::string(save, std::strlen(save) - 1) : "";
 }
 
-long read_small_file(const char* path, char* text, size_t capacity) {
-  if (capacity == 0)
-    return -1;
-  const int handle = ::open(path, O_RDONLY | O_CLOEXEC);
-  if (handle < 0)
-    return -1;
-  size_t total = 0;
-  bool ok = true;
-  for (;;) {
-    const ssize_t n = ::read(handle, text + total, capacity - 1 - total);
-    if (n < 0) {
-      ok = false;
-      break;
-    }
-    if (n == 0)
-      break;
-    total += size_t(n);
-    if (total == capacity - 1) {
-      char probe;
-      ok = ::read(handle, &probe, 1) == 0; // larger than the caller allows: refused
-      break;
-    }
-  }
-  ::close(handle);
-  text[ok ? total : 0] = 0;
-  return ok ? long(total) : -1;
-}
-
-int write_file_atomically(const char* path, const void* bytes, size_t size) {
-  // The temporary lies beside the file, so the rename cannot cross file systems;
-  // O_EXCL keeps two writers from sharing one temporary.
-  const std::string temporary = std::string(path) + ".tmp" + std::to_string(::getpid()) + "-" +
-                                std::to_string(++temporaries_made);
-  const int handle = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (handle < 0)
+int expand_home(const char* typed, char* out, size_t capacity) {
+  std::string path = typed;
+  if (path[0] == '~' && (path[1] == 0 || path[1] == '/' || path[1] == '\\'))
+    path = home_directory() + "/" + (path[1] != 0 ? path.substr(2) : "");
+  if (path.size() + 1 > capacity)
     return 0;
-  const auto* p = static_cast<const uint8_t*>(bytes);
-  size_t done = 0;
-  while (done < size) {
-    const ssize_t n = ::write(handle, p + done, size - done);
-    if (n < 0 && errno == EINTR)
-      continue;
-    if (n <= 0)
-      break;
-    done += size_t(n);
-  }
-  bool ok = done == size && ::fsync(handle) == 0;
-  ok = ::close(handle) == 0 && ok;
-  ok = ok && std::rename(temporary.c_str(), path) == 0;
-  if (!ok)
-    ::unlink(temporary.c_str());
-  return ok ? 1 : 0;
+  std::memcpy(out, path.c_str(), path.size() + 1);
+  return 1;
 }

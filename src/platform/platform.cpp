@@ -42,6 +42,7 @@ uint16_t keys[16];
 int key_head = 0, key_count = 0;
 
 // console
+constexpr size_t max_console_line = 4096; // bytes of a reply; a longer line ends the input
 FILE* console_input = nullptr;
 bool console_ended = false;
 int preset_answers[2], preset_count = 0, preset_next = 0;
@@ -435,23 +436,29 @@ int console_read_number(int32_t* value) {
   }
   if (console_ended || console_input == nullptr)
     return -1;
-  char line[256];
-  if (std::fgets(line, sizeof line, console_input) == nullptr) {
+  char line[max_console_line + 1];
+  size_t length = 0;
+  int c;
+  while ((c = std::fgetc(console_input)) != EOF && c != '\n') {
+    if (length == max_console_line) { // an endless line (/dev/zero): nobody is answering
+      console_ended = true;
+      return -1;
+    }
+    line[length++] = char(c);
+  }
+  if (c == EOF && length == 0) {
     console_ended = true;
     return -1;
   }
-  const bool whole_line = std::strchr(line, '\n') != nullptr;
-  if (!whole_line) { // discard the rest of an overlong line
-    int c;
-    while ((c = std::fgetc(console_input)) != EOF && c != '\n') {
-    }
-  }
+  line[length] = 0;
+  if (std::strlen(line) != length)
+    return 0; // a 0 byte inside: not a number typed
   char* end = nullptr;
   errno = 0;
   const long n = std::strtol(line, &end, 10);
   if (end == line || errno != 0 || n < INT32_MIN || n > INT32_MAX)
     return 0;
-  while (*end == ' ' || *end == '\t' || *end == '\r' || *end == '\n')
+  while (*end == ' ' || *end == '\t' || *end == '\r')
     ++end;
   if (*end != 0)
     return 0;

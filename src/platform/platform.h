@@ -78,17 +78,35 @@ constexpr size_t max_dos_path = 255; // prefix and name together
 // becomes '/', and a name missing exactly is matched without regard to case.
 // 1, or 0 when the result would not fit.
 int host_path(const char* prefix, const char* name, char* out, size_t capacity);
-int open_file(const char* path); // for reading; a handle, or -1
+// For reading, a regular file only (a FIFO, a device or a directory is refused
+// without blocking); a handle, or -1.
+int open_file(const char* path);
 // Up to capacity bytes (fewer only at the end of the file); -1 on a read error.
 long read_bytes(int handle, uint8_t* buffer, size_t capacity);
 // The rest of the file; -1 on a read error or when it holds more than capacity.
 long read_whole(int handle, uint8_t* buffer, size_t capacity);
-// Creates path empty for writing: the bytes go to path.tmp, which close_file
-// renames over path only when every write succeeded and reached the disk.
-int create_file(const char* path);                             // a handle, or -1
+// Every write goes through a temporary of a unique name beside path, created
+// exclusively and never through a symbolic link; close_file renames it over
+// path only when every write succeeded and reached the disk, and only when
+// path is a regular file or absent (anything else is refused with a message
+// on stderr and left as it is). Temporaries that killed writes of path left
+// behind are removed here. A handle, or -1.
+int create_file(const char* path);
 long write_bytes(int handle, const char* bytes, size_t count); // bytes written
-int close_file(int handle); // 1 closed, 0 failed (a created file then leaves the old one)
-void close_pending_files(); // created files not yet closed are dropped
+int close_file(int handle);    // 1 closed, 0 failed (a created file then leaves the old one)
+void discard_file(int handle); // a created file is dropped: path keeps what it held
+void close_pending_files();    // created files not yet closed are dropped
+// A whole file through create_file: path holds the old bytes or the new ones,
+// never a part. 1 written.
+int write_file_atomically(const char* path, const void* bytes, size_t size);
+// 1 when a new file can be made beside path (a temporary is created
+// exclusively and removed again); path itself is not touched.
+int folder_accepts_files(const char* path);
+// Leaves an empty file at path unless something is there already; 1 when
+// something is there afterwards.
+int create_marker_file(const char* path);
+// 1 when the host folder dir is the data directory or lies inside it.
+int inside_data_directory(const char* dir);
 
 // --- console ---
 void console_write(const char* text);
@@ -102,10 +120,9 @@ void console_set_input(FILE* input); // test hook: where replies come from
 // ~/.local/share/filmfabrik), created when needed; ends in '/'. nullptr when
 // it cannot be created.
 const char* default_save_directory();
-// Writes a whole file through a temporary beside it (created exclusively,
-// flushed to the disk, renamed over path): path holds the old bytes or the new
-// ones, never a part. 1 written.
-int write_file_atomically(const char* path, const void* bytes, size_t size);
+// A typed path with a leading "~" (alone, or before '/' or '\') standing for
+// the home directory, into out; 0 when the result does not fit.
+int expand_home(const char* typed, char* out, size_t capacity);
 
 // --- memory ---
 void* reserve_memory(size_t bytes); // nullptr when refused

@@ -18,6 +18,7 @@
 #include <dirent.h>
 #include <fluidsynth.h>
 #include <malloc.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -289,8 +290,12 @@ int read_song(const uint8_t* image, Song* song) {
   return 1;
 }
 
+// A readable regular file: a FIFO or a device named as a SoundFont would
+// block the synthesizer's loader.
 bool file_exists(const std::string& path) {
-  return !path.empty() && ::access(path.c_str(), R_OK) == 0;
+  struct stat st;
+  return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+         ::access(path.c_str(), R_OK) == 0;
 }
 
 std::vector<std::string> every_soundfont_installed() {

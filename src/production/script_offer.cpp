@@ -93,5 +93,5 @@ void buy_script(int32_t price) {
   write_cell(project_table.at(project_author), script_offer.at(offer_author));
   write_cell(project_table.at(project_plot), script_offer.at(offer_plot));
   write_cell(project_table.at(project_price), price);
-  money -= price;
+  money = clamp_to_int32(int64_t{money} - price);
 }

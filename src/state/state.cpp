@@ -174,7 +174,7 @@ void set_start_values() {
   money = 20000;
   loan_instalment = 0;
   loan_months = 0;
-  interest_rate = 12;
+  interest_rate = start_interest_rate;
   bank_visits = 0;
   returns_next = 1;
   current_film = 0;

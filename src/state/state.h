@@ -251,6 +251,8 @@ int32_t text_to_int(const char* text);
 void copy_text(char* to, size_t capacity, const char* from);
 
 // --- scalars ---
+// A new game starts at 12 %; every month moves the rate within 13..22 %.
+constexpr int32_t start_interest_rate = 12, lowest_interest_rate = 13, highest_interest_rate = 22;
 extern int32_t money;              // cash in DM
 extern int32_t points;             // score points
 extern int32_t hour;               // 7..23 and 0

@@ -111,9 +111,10 @@ void clock_plate(cairo_t* cr) {
   box(cr, hour_box.x1 - 1, hour_box.y1 - 1, hour_box.x2 + 1, hour_box.y2 + 1, brass_ramp + 2);
   box(cr, hour_box.x1, hour_box.y1, hour_box.x2, hour_box.y2, 9);
   box(cr, speed_rail_left, speed_rail_y, speed_rail_right, speed_rail_y, 9);
-  // Pause: two bars left of the rail.
-  box(cr, speed.left + 3, speed.top + 2, speed.left + 4, speed_rail_y - 2, wood_ramp);
-  box(cr, speed.left + 7, speed.top + 2, speed.left + 8, speed_rail_y - 2, wood_ramp);
+  // Pause: two bars over the columns left of the rail.
+  const int pause = speed_label_x(0);
+  box(cr, pause - 3, speed.top + 2, pause - 2, speed_rail_y - 2, wood_ramp);
+  box(cr, pause + 1, speed.top + 2, pause + 2, speed_rail_y - 2, wood_ramp);
 }
 
 // The date sign: a brass frame around the date strip; its lower edge is the
@@ -507,11 +508,9 @@ int write_hub_picture(const std::string& dir) {
     hall[5] = char('1' + k);
     draw_text_colour(hall, wall_box.x1 + 6, line_baseline(k) - 1, grey_ramp + 6);
   }
-  for (const Speed_step& step : speed_steps) {
-    if (step.label_x == 0)
-      continue;
-    const char digit[2] = {char('0' + (&step - speed_steps)), 0};
-    draw_text_centred(digit, speed_label_baseline, wood_ramp, step.label_x);
+  for (int i = 1; i < speed_step_count; ++i) {
+    const char digit[2] = {char('0' + i), 0};
+    draw_text_centred(digit, speed_label_baseline, wood_ramp, speed_label_x(i));
   }
   draw_text_colour("TEMPO"_dos, plate_x + 5, speed_rail_y + 1, wood_ramp);
   draw_text_colour("UHR"_dos, plate_x + 11, hour_baseline - 2, wood_ramp);

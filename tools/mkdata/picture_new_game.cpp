@@ -2,11 +2,13 @@
 // HEAVY, each the size of its zone (core/new_game_layout.h).
 //
 // The screen reads three colours from the picture once the buttons are
-// drawn: the entry field's, and the two colours of the selection frame at
-// the lower right corner of the normal button (top and left edges) and the
-// upper left corner of the easy one (bottom and right). The buttons sit in
-// sunken sockets of exactly those two colours, and their corners repeat the
-// socket, so both points show the frame colours.
+// drawn: the entry field's, and the two colours of its one-pixel selection
+// frame at the lower right corner of the normal button (the frame's top and
+// left edges) and the upper left corner of the easy one (its bottom and
+// right). Those corners of every button and the socket under them hold two
+// strong colours, pale yellow and amber; the frame lies on the outer pixel
+// of the buttons' two-pixel black rim, between the rim and the wooden board,
+// so it stands out as a bright ring.
 #include <cairo.h>
 
 #include <cmath>
@@ -18,15 +20,16 @@
 namespace {
 
 constexpr int field_colour = wood_ramp + 11;
-constexpr int frame_light = brass_ramp + 11; // at frame_colour_a_probe
-constexpr int frame_dark = red_ramp + 7;     // at frame_colour_b_probe
+constexpr int frame_top_left = pale_yellow; // at frame_colour_a_probe
+constexpr int frame_bottom_right = amber;   // at frame_colour_b_probe
 constexpr int button_w = new_game_zones[0].right - new_game_zones[0].left;
 constexpr int button_h = level_bottom - level_top;
 
-// The socket colour of a pixel of the rectangle w x h: dark above the
-// diagonal from the lower left to the upper right, light below.
-int socket_colour(int x, int y, int w, int h) {
-  return x * h + y * w < (w - 1) * (h - 1) ? frame_dark : frame_light;
+// The colour of a button's corner pixel (x, y) of w x h: the upper left
+// corner carries the frame's bottom-and-right colour, the three others its
+// top-and-left colour.
+int corner_colour(int x, int y) {
+  return x == 0 && y == 0 ? frame_bottom_right : frame_top_left;
 }
 
 struct Button_look {
@@ -58,8 +61,9 @@ int write_button(const std::string& dir, const Button_look& b) {
   cairo_paint(cr);
   cairo_pattern_t* face =
       linear(0, 1, 0, button_h - 1, {{0, b.ramp + 9}, {0.45, b.ramp + 6}, {1, b.ramp + 3}});
-  fill_rect_with(cr, 1, 1, button_w - 2, button_h - 2, face);
-  bevel(cr, 1, 1, button_w - 2, button_h - 2, 2, b.ramp + 11, b.ramp + 1);
+  // A black rim of two pixels: the selection frame is drawn on the outer one.
+  fill_rect_with(cr, 2, 2, button_w - 4, button_h - 4, face);
+  bevel(cr, 2, 2, button_w - 4, button_h - 4, 2, b.ramp + 11, b.ramp + 1);
   // A soft sheen over the upper half, light from the upper left.
   cairo_pattern_t* sheen = linear(0, 3, 0, 22, {{0, warm_white, 0.30}, {1, warm_white, 0.0}});
   rounded_rect(cr, 4, 3, button_w - 8, 19, 4);
@@ -74,7 +78,7 @@ int write_button(const std::string& dir, const Button_look& b) {
   draw_text_centred_outline(b.label, 24, 9, warm_white, button_w / 2);
   for (const int x : {0, button_w - 1})
     for (const int y : {0, button_h - 1}) {
-      set_colour(socket_colour(x, y, button_w, button_h), -1);
+      set_colour(corner_colour(x, y), -1);
       put_pixel(x, y);
     }
   return save_picture(dir, b.file, button_w, button_h);
@@ -184,22 +188,15 @@ int write_name_screen(const std::string& dir) {
   info_panel(cr, 160, 210, 320, 84);
   big_text(cr, 0, "SCHWIERIGKEITSGRAD"_dos, 1, 320, 356,
            linear(0, 330, 0, 358, {{0, brass_ramp + 13}, {1, brass_ramp + 8}}), wood_ramp, 1, 2);
-  // Sockets for the three buttons.
-  for (const Zone& b : new_game_zones) {
-    set_entry(cr, 0, 0.4);
-    cairo_rectangle(cr, b.left - 2, b.top - 2, button_w + 6, button_h + 6);
-    cairo_fill(cr);
-  }
   // The footer with the mouse hint.
   box(cr, 0, 463, 639, 479, 0, 0.55);
   art_to_interface(cr);
 
   for (const Zone& b : new_game_zones) {
-    const int x0 = b.left - 2, y0 = b.top - 2, w = button_w + 4, h = button_h + 4;
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x) {
-        set_colour(socket_colour(x, y, w, h), -1);
-        put_pixel(x0 + x, y0 + y);
+    for (const int x : {0, button_w - 1})
+      for (const int y : {0, button_h - 1}) {
+        set_colour(corner_colour(x, y), -1);
+        put_pixel(b.left + x, b.top + y);
       }
   }
   select_font(1);
