@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -213,6 +214,10 @@ Disk_limit::Disk_limit(rlim_t bytes) {
 Disk_limit::~Disk_limit() {
   ::setrlimit(RLIMIT_FSIZE, &saved_);
   std::signal(SIGXFSZ, saved_handler_);
+}
+
+bool make_device_node(const std::string& path) {
+  return ::mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
 }
 
 std::vector<std::string> entries_of(const std::string& dir) {

@@ -82,6 +82,11 @@ private:
 // The names of the entries of a host folder (without . and ..), sorted.
 std::vector<std::string> entries_of(const std::string& dir);
 
+// A character device of its own at path (the null device's numbers), so a test
+// aims at a device without risking the system's /dev/null; false where the
+// machine does not let us make one.
+bool make_device_node(const std::string& path);
+
 class Machine_test : public ::testing::Test {
 protected:
   void SetUp() override {

@@ -25,6 +25,9 @@
 #include "office/archive_layout.h"
 #include "office/office_layout.h"
 #include "production/composer_layout.h"
+#include "production/cost_statement_layout.h"
+#include "production/incident_layout.h"
+#include "production/premiere_layout.h"
 #include "production/script_offer_layout.h"
 #include "production/studio_layout.h"
 #include "production/viewer_layout.h"
@@ -33,6 +36,8 @@
 #include "town/bank_layout.h"
 #include "town/costume_layout.h"
 #include "town/effects_layout.h"
+#include "town/festival_layout.h"
+#include "town/history_layout.h"
 #include "town/rental_layout.h"
 #include "town/town_map_layout.h"
 
@@ -425,12 +430,16 @@ std::vector<Writing_place> box_office_places() {
   return places;
 }
 
-TEST_F(DataPictures, PlacesWhereTheBoxOfficeWritesAreCalm) {
-  for (const Writing_place& w : box_office_places()) {
+void expect_places_calm(const std::vector<Writing_place>& places) {
+  for (const Writing_place& w : places) {
     SCOPED_TRACE(w.picture);
     ASSERT_EQ(load_pcx_page(w.picture), 1);
     expect_calm(w.place, w.text_colour, w.min_contrast);
   }
+}
+
+TEST_F(DataPictures, PlacesWhereTheBoxOfficeWritesAreCalm) {
+  expect_places_calm(box_office_places());
 }
 
 // The desk over the hub: the standard price's fields are one colour, the one
@@ -780,6 +789,50 @@ TEST_F(DataPictures, EveryProductionZoneLiesOnADrawnControl) {
                               },
                               {composer_words});
   expect_controls_under_zones("KULISMEN.PCX", viewer_zones);
+}
+
+// The history screen's two paging buttons.
+TEST_F(DataPictures, EveryHistoryZoneLiesOnADrawnControl) {
+  expect_controls_under_zones("HISTORY.PCX", history_zones);
+}
+
+// The shoot's end, the premiere, the festivals and the history write their texts on calm
+// places: the incidents' messages, the cost statement's heading and rows, the review's page
+// in the hall, the festival's announcement strip and the history's title strip and date.
+std::vector<Writing_place> release_places() {
+  std::vector<Writing_place> places = {
+      {"HURRICAN.PCX", incident_text_box, 8, 7.0},
+      {"KRANK.PCX", incident_text_box, 8, 7.0},
+      {"STREIK1.PCX", incident_text_box, 8, 7.0},
+      {"CHART00.PCX", statement_heading_box, 1, 7.0},
+      {"CHART00.PCX", statement_heading_box, 8, 4.5},
+      {"CHART00.PCX", statement_title_box, 1, 7.0},
+      {"SAAL01.PCX", review_page, 1, 7.0},
+      {"FILMFEST.PCX", festival_text_box, 1, 7.0},
+      {"FILMFEST.PCX", festival_text_box, 8, 4.5},
+      {"OSCARVER.PCX", festival_text_box, 1, 7.0},
+      {"OSCARVER.PCX", festival_text_box, 8, 4.5},
+      {"HISTORY.PCX",
+       {history_date_centre - 22, history_date_baseline - 11, history_date_centre + 22,
+        history_date_baseline + 1},
+       1,
+       7.0},
+  };
+  for (int row = 0; row < statement_row_count; ++row) {
+    places.push_back({"CHART00.PCX", statement_row_box(row), 1, 7.0});
+    places.push_back({"CHART00.PCX", statement_row_box(row), row == statement_total ? 5 : 8,
+                      row == statement_total ? 3.0 : 4.5});
+  }
+  for (const int x : {history_title_x, history_genre_x, history_epoch_x})
+    places.push_back({"HISTORY.PCX",
+                      {x - 1, history_strip_baseline - 11, x + 7 * 14, history_strip_baseline + 1},
+                      1,
+                      7.0});
+  return places;
+}
+
+TEST_F(DataPictures, PlacesWhereTheReleaseWritesAreCalm) {
+  expect_places_calm(release_places());
 }
 
 // The costume hire with the set under view's name bar as a field the screen

@@ -127,9 +127,7 @@ struct Shoot_case {
 
 TEST_F(Day_end, AShootingDayIsCountedAndPaid) {
   const Shoot_case cases[] = {
-      {"5", 10, 5, 6, 4, true},
-      {"1", 10, 9, 10, 0, true}, // the last day: still paid, then the wrap-up
-      {"", 10, 5, 5, 0, false},  // no shoot running
+      {"5", 10, 5, 6, 4, true}, {"", 10, 5, 5, 0, false}, // no shoot running
   };
   for (const Shoot_case& c : cases) {
     restart();

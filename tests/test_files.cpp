@@ -370,15 +370,19 @@ TEST_F(Files, OnlyARegularFileOrNothingIsReplaced) {
     EXPECT_NE(message.find(dir + "SD" + std::to_string(slot) + ".SAV"), std::string::npos)
         << message;
   }
+  const std::string device = make_temp_dir("device") + "GERAET";
+  const bool have_device = make_device_node(device);
   testing::internal::CaptureStderr();
-  EXPECT_EQ(dump_game_state_file("/dev/null"), 0);
+  if (have_device) {
+    EXPECT_EQ(dump_game_state_file(device.c_str()), 0);
+  }
   EXPECT_EQ(write_snapshot((dir + "SD2.SAV").c_str()), 0);
   testing::internal::GetCapturedStderr();
   struct stat st;
   EXPECT_TRUE(::lstat((dir + "SD1.SAV").c_str(), &st) == 0 && S_ISDIR(st.st_mode));
   EXPECT_TRUE(::lstat((dir + "SD2.SAV").c_str(), &st) == 0 && S_ISLNK(st.st_mode));
   EXPECT_TRUE(::lstat((dir + "SD3.SAV").c_str(), &st) == 0 && S_ISFIFO(st.st_mode));
-  EXPECT_TRUE(::stat("/dev/null", &st) == 0 && S_ISCHR(st.st_mode));
+  EXPECT_TRUE(!have_device || (::lstat(device.c_str(), &st) == 0 && S_ISCHR(st.st_mode)));
   EXPECT_EQ(read_host_file(dir + "SD1.SAV/inside"), "bleibt");
   EXPECT_EQ(read_host_file(victim), "unberührt");
   EXPECT_EQ(entries_of(dir), (std::vector<std::string>{"SD1.SAV", "SD2.SAV", "SD3.SAV"}));

@@ -103,8 +103,12 @@ TEST(HostileInput, DumpsAndSnapshotsReplaceOnlyRegularFiles) {
   ::mkdir((dir + "ordner").c_str(), 0755);
   write_host_file(dir + "ziel", "bleibt");
   ASSERT_EQ(::symlink("ziel", (dir + "verweis").c_str()), 0);
-  for (const std::string command :
-       {"dump ordner", "snapshot ordner", "dump /dev/null", "snapshot verweis", "dump verweis"}) {
+  std::vector<std::string> commands{"dump ordner", "snapshot ordner", "snapshot verweis",
+                                    "dump verweis"};
+  const bool have_device = make_device_node(dir + "geraet");
+  if (have_device)
+    commands.emplace_back("dump geraet");
+  for (const std::string& command : commands) {
     EXPECT_EQ(run_program(dir, "wait 300\n" + command + "\n", "--sound none"), 3) << command;
     const std::string err = read_host_file(dir + "stderr");
     EXPECT_NE(err.find("keine gewöhnliche Datei"), std::string::npos) << command << ": " << err;
@@ -114,6 +118,7 @@ TEST(HostileInput, DumpsAndSnapshotsReplaceOnlyRegularFiles) {
   EXPECT_TRUE(::lstat((dir + "ordner").c_str(), &st) == 0 && S_ISDIR(st.st_mode));
   EXPECT_TRUE(::lstat((dir + "verweis").c_str(), &st) == 0 && S_ISLNK(st.st_mode));
   EXPECT_EQ(read_host_file(dir + "ziel"), "bleibt");
+  EXPECT_TRUE(!have_device || (::lstat((dir + "geraet").c_str(), &st) == 0 && S_ISCHR(st.st_mode)));
 }
 
 // A script's load of a damaged slot or of something that is no file fails

@@ -121,6 +121,34 @@ void offer_script() {
   }
 }
 
+// Once two days are shot, a mishap may interrupt the shoot at 9 o'clock: one chance in 31.
+void shooting_mishap() {
+  if (cell_number(studio_table.at(studio_days_done)) > 1 && random(30) == 0) {
+    shooting_incident();
+    refresh_after_event();
+  }
+}
+
+bool premiere_due() {
+  return text_equal(film_table.at(current_film, film_premiere_status), "ok") == 1;
+}
+
+// The finished film has its premiere on the first Friday at 18 o'clock.
+void premiere() {
+  if (premiere_due() && text_equal(weekday_name, "Freitag")) {
+    premiere_event();
+    refresh_after_event();
+  }
+}
+
+// The festival of the month on its first Sunday at 20 o'clock, unless a premiere is due.
+void film_festival() {
+  if (day < 8 && text_equal(weekday_name, "Sonntag") && !premiere_due()) {
+    festival();
+    refresh_after_event();
+  }
+}
+
 // The events of the hour that has just begun, tested in this order: each sees
 // what the ones before it left.
 void hour_events() {
@@ -130,6 +158,12 @@ void hour_events() {
     restore_film_wall_end(); // the show results of two hours ago
   if (hour == 10)
     offer_script();
+  if (hour == 9)
+    shooting_mishap();
+  if (hour == 18)
+    premiere();
+  if (hour == 20)
+    film_festival();
   if (hour == 0)
     midnight();
 }
@@ -187,6 +221,13 @@ void hub_click(int x, int y) {
     office_screen();
     if (!game_over) // the game ended in the office: the hub returns at once
       screen_closed();
+    break;
+  case hub_history:
+    if (current_film > 0) { // once the studio has made a film
+      history_screen();
+      select_page(1);
+      show_page(1);
+    }
     break;
   case hub_archive:
     archive_screen();

@@ -43,9 +43,44 @@ extern int nouns_count;
 extern int verbs_count;
 void sort_word_lists();
 
-// The wrap-up after the last shooting day: files the film, pays the remaining bills
-// and shows the cost statement. Called by the midnight bookkeeping.
+// --- the shoot's end ---
+// A mishap at 9 o'clock while a shoot runs: a storm damages the set (nothing without one),
+// an actor's illness or a strike adds days. Shows its message on page 2 until a click.
+void shooting_incident();
+// The wrap-up after the last shooting day: lowers the rating of a shortened shoot, pays the
+// music and the effects, files the film in the next row of film_table for its premiere,
+// shows the cost statement on page 2 until a click and empties the production. Called by the
+// midnight bookkeeping.
 void wrap_up_production();
+
+// --- the premiere ---
+// Friday 18 o'clock after the wrap-up: the film of row current_film into the archive, its
+// stars, and the press review in the cinema hall until a click. Leaves page 1 selected.
+void premiere_event();
+// The stars 0..6 the press gives a rating.
+int premiere_stars(int32_t rating);
+// The press review: fifteen sentence slots, each empty or phrases ending in a blank.
+constexpr int review_slot_count = 15;
+constexpr size_t review_slot_size = 256;
+struct Press_review {
+  char slot[review_slot_count + 1][review_slot_size]; // slots 1..15
+};
+// The review of the film in row f of film_table: its rating, attributes, effects share,
+// genre, director and first lead, and studio_name; the closing phrase draws random(5).
+void write_press_review(int f, Press_review* review);
+// The review as the premiere prints it: the slots joined in order, one line printed after
+// each slot once the text waiting is 200 pixels wide, the rest after the last slot. A line
+// longer than the page's line is cut after its last blank that leaves it 30 characters or
+// more; a line that then begins with a blank loses it. Empty lines are left out.
+constexpr int review_max_lines = 160;
+struct Review_lines {
+  int count;
+  char line[review_max_lines][cell_size];
+};
+void set_review_lines(const Press_review& review, Review_lines* lines);
+// The page of lines from line `first` on (at most review_lines_per_page of them) in font 1,
+// white with a black shadow, on the premiere's page of the hall.
+void draw_press_review(const Review_lines& lines, int first);
 
 // The author of a script the studio wrote itself.
 inline constexpr const char* own_script_author = "selbstverfaßt"_dos;

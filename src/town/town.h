@@ -160,6 +160,19 @@ int32_t update_rental_value(int row);
 // archive is full or the row holds no film.
 int rent_film(int row);
 
+// --- film festivals ---
+
+// The festival of the month, at 20 o'clock on its first Sunday (none in March and in
+// October to December): every film of film_table that takes part may win awards; each
+// winner is announced on page 2 until a click. Awards add to points and to the film's
+// festival score.
+void festival();
+// 1 when the film of row f takes part: rated 51 or more and at most 52 weeks in release.
+int takes_part_in_festivals(int f);
+// The film's festival score grows by the points of all its awards at one festival; it
+// never falls and is never below 0.
+void add_festival_score(int f, int32_t awarded);
+
 // --- costume hire ---
 
 // A costume set of the hire: its name, its price per shooting day and its picture.
@@ -211,6 +224,11 @@ int sign_effects_contract(const Effects_firm& firm, int percent);
 int shoot_running();
 
 // --- the screens: each draws on page 2 and returns when the player leaves ---
+
+// From the hub's record book once a film was made: a page for each film from the newest
+// back, paged with two buttons, until the right button.
+void history_screen();
+void show_film_history(int f); // the page of the film in row f
 
 // From the hub: the buildings of the town and the way back.
 void town_map();

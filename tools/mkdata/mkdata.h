@@ -220,20 +220,24 @@ int write_scenes(const std::string& dir); // locations, sets, costumes and hall 
 bool painted_scene(const std::string& name);    // a picture scenes/ describes (posters among them)
 int write_town_picture(const std::string& dir); // TOWN
 int write_bank_picture(const std::string& dir); // BANK01
-int write_agent_pictures(const std::string& dir);        // AGENT01, the AGENT.ABK set, AGPOPUP1..3
-int write_rental_pictures(const std::string& dir);       // VERLEIH2 and the VERLEIH.ABK set
-int write_hall_view_picture(const std::string& dir);     // SAAL01
-int write_desk_pictures(const std::string& dir);         // the set KASSE.ABK
-int write_statistics_pictures(const std::string& dir);   // TAG_STAT, FLM_STAT
-int write_charts_picture(const std::string& dir);        // CHARTS
-int write_archive_pictures(const std::string& dir);      // ARCHIV01 and the set ARCHIV.ABK
-int write_studio_pictures(const std::string& dir);       // STUDIMEN, STUDIO.ABK, STPOPUP1, 2 and 4
-int write_composer_picture(const std::string& dir);      // STPOPUP3
-int write_viewer_picture(const std::string& dir);        // KULISMEN
-int write_script_offer_pictures(const std::string& dir); // DREHBUCH and DBA.ABK
-int write_costume_pictures(const std::string& dir);      // REQUIME2 and REQBUT2
-int write_effects_pictures(const std::string& dir);      // FX01 and the set EFX.ABK
-int write_office_pictures(const std::string& dir);       // OFFICE1, OFFICE2 and the set BURO.ABK
+int write_agent_pictures(const std::string& dir);         // AGENT01, the AGENT.ABK set, AGPOPUP1..3
+int write_rental_pictures(const std::string& dir);        // VERLEIH2 and the VERLEIH.ABK set
+int write_hall_view_picture(const std::string& dir);      // SAAL01
+int write_desk_pictures(const std::string& dir);          // the set KASSE.ABK
+int write_statistics_pictures(const std::string& dir);    // TAG_STAT, FLM_STAT
+int write_charts_picture(const std::string& dir);         // CHARTS
+int write_archive_pictures(const std::string& dir);       // ARCHIV01 and the set ARCHIV.ABK
+int write_studio_pictures(const std::string& dir);        // STUDIMEN, STUDIO.ABK, STPOPUP1, 2 and 4
+int write_composer_picture(const std::string& dir);       // STPOPUP3
+int write_viewer_picture(const std::string& dir);         // KULISMEN
+int write_script_offer_pictures(const std::string& dir);  // DREHBUCH and DBA.ABK
+int write_costume_pictures(const std::string& dir);       // REQUIME2 and REQBUT2
+int write_effects_pictures(const std::string& dir);       // FX01 and the set EFX.ABK
+int write_office_pictures(const std::string& dir);        // OFFICE1, OFFICE2 and the set BURO.ABK
+int write_incident_pictures(const std::string& dir);      // HURRICAN, KRANK, STREIK1
+int write_cost_statement_picture(const std::string& dir); // CHART00
+int write_festival_pictures(const std::string& dir);      // FILMFEST, OSCARVER
+int write_history_picture(const std::string& dir);        // HISTORY
 // Controls on the work page, in interface entries: raised edges round the box x1..x2,
 // y1..y2 (a black rim, inside it light lines at the top and left, dark ones at the bottom
 // and right), and a button, a face of one entry within such edges.

@@ -1,9 +1,12 @@
 // The hall view: SAAL01.PCX, a cinema hall seen from the back rows, the screen
-// in a gold frame between red curtains (boxoffice/hall_view_layout.h).
+// in a gold frame between red curtains (boxoffice/hall_view_layout.h). The
+// premiere shows its press review in the same hall (production/premiere_layout.h).
 //
 // The caption strip on top is the stage's dark valance, calm where the three
 // lines are written; the screen is an empty silver screen, which the hall view
-// blacks out and fills with the films' pictures.
+// blacks out and fills with the films' pictures. The house lights are down:
+// below the stage's edge the audience sits dark, seat backs and heads in two
+// deep tones on black, so that the review reads on it.
 #include <cairo.h>
 
 #include <cmath>
@@ -11,14 +14,16 @@
 #include "boxoffice/hall_view_layout.h"
 #include "gfx/gfx.h"
 #include "mkdata.h"
+#include "production/premiere_layout.h"
 #include "scene_kit.h"
 
 namespace {
 
 const Box& screen = cinema_screen;
-constexpr int frame = 14;                    // the gold frame round the screen
-constexpr int stage_top = screen.y2 + frame; // the stage's front edge below the frame
-constexpr int valance_entry = red_ramp;      // the caption strip
+constexpr int frame = 14;                     // the gold frame round the screen
+constexpr int stage_top = screen.y2 + frame;  // the stage's front edge below the frame
+constexpr int floor_top = review_page.y1 - 2; // the dark auditorium below the stage's edge
+constexpr int valance_entry = red_ramp;       // the caption strip
 
 // Art-deco fans in the corners of the valance, clear of the caption lines.
 void valance(cairo_t* cr) {
@@ -93,22 +98,26 @@ void silver_screen(cairo_t* cr) {
                         {{0, warm_white}, {0.5, grey_ramp + 9}, {1, grey_ramp + 6}}));
 }
 
+// The stage's edge: a lip of polished wood catching the screen's light.
 void stage(cairo_t* cr) {
-  fill_rect_with(cr, 0, stage_top + 1, 640, 22,
-                 linear(0, stage_top, 0, stage_top + 22, {{0, wood_ramp + 6}, {1, wood_ramp + 1}}));
-  box(cr, 0, stage_top + 1, 639, stage_top + 2, wood_ramp + 10);
-  bulbs(cr, 24, stage_top + 14, 616, stage_top + 14, 28, 2.2);
+  box(cr, 0, stage_top + 1, 639, floor_top - 1, wood_ramp + 5);
+  box(cr, 0, stage_top + 1, 639, stage_top + 1, wood_ramp + 12);
+  box(cr, 0, floor_top - 1, 639, floor_top - 1, wood_ramp + 2);
 }
 
-// Rows of seats from the stage to the back, some taken, the heads lit by the screen.
+// Rows of seats from the stage to the back, most of them taken, dark while the
+// film runs: seat backs in deep red and heads in deep blue-grey on black, drawn
+// without smoothing so that the review's page keeps to three colours.
 void audience(cairo_t* cr) {
-  const int floor_top = stage_top + 23;
-  fill_rect_with(cr, 0, floor_top, 640, 480 - floor_top,
-                 linear(0, floor_top, 0, 480, {{0, red_ramp + 1}, {1, 9}}));
+  box(cr, 0, floor_top, 639, 479, 9);
   struct Row {
     double y, seat_w, seat_h;
   };
-  const Row rows[] = {{332, 30, 18}, {360, 36, 22}, {394, 44, 27}, {436, 54, 33}, {486, 66, 40}};
+  const Row rows[] = {{322, 30, 18}, {354, 36, 22}, {390, 44, 27}, {434, 54, 33}, {486, 66, 40}};
+  cairo_save(cr);
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+  cairo_rectangle(cr, 0, floor_top, 640, 480 - floor_top);
+  cairo_clip(cr);
   int seed = 0;
   for (const Row& r : rows) {
     const double gap = r.seat_w * 0.12, step = r.seat_w + gap;
@@ -119,37 +128,22 @@ void audience(cairo_t* cr) {
         if (x > 640 || x + r.seat_w < 0)
           break;
         ++seed;
-        // Someone in most places: shoulders and a head above the seat's back,
-        // the hair lit along its top by the screen.
         if (noise(seed, 3, 41) < 0.62) {
           const double hr = r.seat_w * 0.24, hx = x + r.seat_w / 2 + (noise(seed, 4, 41) - 0.5) * 4;
           const double top = r.y - r.seat_h, hy = top - hr * 0.95;
           rounded_rect(cr, hx - hr * 1.7, top - hr * 0.6, hr * 3.4, hr * 1.6, hr * 0.7);
-          fill_outlined(cr, nullptr, steel_ramp + 1, 9, 1);
-          const int hair[4] = {wood_ramp + 2, brass_ramp + 5, grey_ramp + 3, wood_ramp + 5};
-          const int colour = hair[int(noise(seed, 5, 41) * 4) % 4];
+          cairo_new_sub_path(cr);
           cairo_arc(cr, hx, hy, hr, 0, 2 * M_PI);
-          fill_outlined(cr,
-                        radial(hx - hr * 0.3, hy - hr * 0.9, 0, hx, hy, hr * 1.2,
-                               {{0, colour + 4}, {0.45, colour}, {1, colour - 2}}),
-                        0, 9, 1);
+          set_entry(cr, steel_ramp + 1);
+          cairo_fill(cr);
         }
-        rounded_rect(cr, x + 0.5, r.y - r.seat_h + 0.5, r.seat_w, r.seat_h + 8, r.seat_w * 0.2);
-        fill_outlined(cr,
-                      linear(x, r.y - r.seat_h, x + r.seat_w * 0.6, r.y,
-                             {{0, red_ramp + 7}, {1, red_ramp + 2}}),
-                      0, 9, 1.2);
-        box(cr, x + 3, r.y - r.seat_h + 2, x + r.seat_w - 4, r.y - r.seat_h + 3, red_ramp + 9);
+        rounded_rect(cr, x, r.y - r.seat_h, r.seat_w, r.seat_h + 8, r.seat_w * 0.2);
+        set_entry(cr, red_ramp + 1);
+        cairo_fill(cr);
       }
     }
   }
-}
-
-// The projector's beam from behind the back rows to the screen.
-void beam(cairo_t* cr) {
-  polygon(cr, {{300, 480}, {340, 480}, {screen.x2, screen.y1 + 30}, {screen.x1, screen.y1 + 30}});
-  fill_with(cr, linear(0, 480, 0, screen.y1,
-                       {{0, warm_white, 0.22}, {0.6, pale_yellow, 0.08}, {1, pale_yellow, 0}}));
+  cairo_restore(cr);
 }
 
 // Wall lamps beside the curtains.
@@ -173,7 +167,6 @@ int write_hall_view_picture(const std::string& dir) {
   stage(cr);
   audience(cr);
   lamps(cr);
-  beam(cr);
   valance(cr);
   art_to_interface(cr);
   return save_picture(dir, "SAAL01.PCX", 640, 480);

@@ -65,7 +65,9 @@ int write_pictures(const std::string& dir) {
          write_statistics_pictures(dir) && write_charts_picture(dir) &&
          write_archive_pictures(dir) && write_studio_pictures(dir) && write_composer_picture(dir) &&
          write_viewer_picture(dir) && write_script_offer_pictures(dir) &&
-         write_costume_pictures(dir) && write_effects_pictures(dir) && write_office_pictures(dir);
+         write_costume_pictures(dir) && write_effects_pictures(dir) && write_office_pictures(dir) &&
+         write_incident_pictures(dir) && write_cost_statement_picture(dir) &&
+         write_festival_pictures(dir) && write_history_picture(dir);
 }
 
 int write_contact_sheet(const std::string& data_dir, const std::string& png_path,
