@@ -71,6 +71,8 @@ enum Screen {
   screen_costumes,
   screen_effects,
   screen_premiere,
+  screen_event,   // an incident, the cost statement, a festival: any click goes on
+  screen_history, // the record book, left with the right button
   screen_end,
   screen_other // a full-screen picture the player does not know
 };

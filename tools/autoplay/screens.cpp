@@ -14,29 +14,21 @@ struct Picture_screen {
   Screen screen;
 };
 constexpr Picture_screen pictures[] = {
-    {"LOGO.PCX", screen_intro},
-    {"VIDEO.PCX", screen_intro},
-    {"KORVANPC.PCX", screen_intro},
-    {"NAME01.PCX", screen_new_game},
-    {"CENTER01.PCX", screen_hub},
-    {"TOWN.PCX", screen_town},
-    {"AGENT01.PCX", screen_agent},
-    {"VERLEIH2.PCX", screen_rental},
-    {"BANK01.PCX", screen_bank},
-    {"STUDIMEN.PCX", screen_studio},
-    {"KULISMEN.PCX", screen_viewer},
-    {"DREHBUCH.PCX", screen_offer},
-    {"SAAL01.PCX", screen_hall_view},
-    {"ARCHIV01.PCX", screen_archive},
-    {"TAG_STAT.PCX", screen_daily_stats},
-    {"CHARTS.PCX", screen_charts},
-    {"FLM_STAT.PCX", screen_film_stats},
-    {"OFFICE1.PCX", screen_office},
-    {"OFFICE2.PCX", screen_office_view},
-    {"REQUIME2.PCX", screen_costumes},
-    {"FX01.PCX", screen_effects},
-    {"PREMIERE.PCX", screen_premiere},
-    {"ENDE.PCX", screen_end},
+    {"LOGO.PCX", screen_intro},           {"VIDEO.PCX", screen_intro},
+    {"KORVANPC.PCX", screen_intro},       {"NAME01.PCX", screen_new_game},
+    {"CENTER01.PCX", screen_hub},         {"TOWN.PCX", screen_town},
+    {"AGENT01.PCX", screen_agent},        {"VERLEIH2.PCX", screen_rental},
+    {"BANK01.PCX", screen_bank},          {"STUDIMEN.PCX", screen_studio},
+    {"KULISMEN.PCX", screen_viewer},      {"DREHBUCH.PCX", screen_offer},
+    {"SAAL01.PCX", screen_hall_view},     {"ARCHIV01.PCX", screen_archive},
+    {"TAG_STAT.PCX", screen_daily_stats}, {"CHARTS.PCX", screen_charts},
+    {"FLM_STAT.PCX", screen_film_stats},  {"OFFICE1.PCX", screen_office},
+    {"OFFICE2.PCX", screen_office_view},  {"REQUIME2.PCX", screen_costumes},
+    {"HURRICAN.PCX", screen_event},       {"KRANK.PCX", screen_event},
+    {"STREIK1.PCX", screen_event},        {"CHART00.PCX", screen_event},
+    {"FILMFEST.PCX", screen_event},       {"OSCARVER.PCX", screen_event},
+    {"HISTORY.PCX", screen_history},      {"FX01.PCX", screen_effects},
+    {"PREMIERE.PCX", screen_premiere},    {"ENDE.PCX", screen_end},
 };
 
 const char* const names[] = {
@@ -44,7 +36,8 @@ const char* const names[] = {
     "town",    "agent",           "rental",    "bank",        "studio",
     "viewer",  "offer",           "hall view", "archive",     "daily statistics",
     "charts",  "film statistics", "office",    "office view", "costumes",
-    "effects", "premiere",        "end",       "other"};
+    "effects", "premiere",        "event",     "history",     "end",
+    "other"};
 
 Screen believed = screen_unknown;
 long loads_seen = 0;

@@ -63,6 +63,7 @@ void play_screen(Screen s, int32_t now) {
     hand_click(320, 240);
     hand_await_picture(300);
     return;
+  case screen_event:
   case screen_daily_stats:
   case screen_charts:
   case screen_film_stats:
@@ -70,7 +71,8 @@ void play_screen(Screen s, int32_t now) {
     hand_await_still(30);
     believe_screen(screen_hub); // the midnight ends at the hub
     return;
-  case screen_hall_view: // one hall after the other; the right button leaves them all
+  case screen_history:   // a page of the record book is enough
+  case screen_hall_view: // one hall after the other (or the premiere); the right button leaves
     hand_click(600, 460, true);
     hand_await_still(30);
     believe_screen(screen_hub);

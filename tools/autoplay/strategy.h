@@ -38,6 +38,7 @@ struct Notes {
   int32_t loaded_year = -1;            // the year a slot was last loaded back
   int saved_slot = 0;                  // the slot saved last
   bool slot_loaded = false;            // --load-slot carried out
+  int32_t history_year = -1;           // the year the record book was last looked at
 };
 extern Notes notes;
 

@@ -81,6 +81,7 @@ void open_town() {
   notes.loaded_year = kept.loaded_year;
   notes.saved_slot = kept.saved_slot;
   notes.slot_loaded = kept.slot_loaded;
+  notes.history_year = kept.history_year;
   notes.town_day = day;
   // The road out: a left click, as the right button held a moment too long
   // would leave the town map again at once.
@@ -145,6 +146,12 @@ void play_hub(int32_t now) {
   if (office_wanted()) {
     const Zone& door = hub_zones[hub_office];
     click_to_picture((door.left + door.right) / 2, (door.top + door.bottom) / 2);
+    return;
+  }
+  if (current_film > 0 && notes.history_year != year && month == 12) { // the year's films
+    notes.history_year = year;
+    const Zone& book = hub_zones[hub_history];
+    click_to_picture((book.left + book.right) / 2, (book.top + book.bottom) / 2);
     return;
   }
   if (programme_wanted()) {
