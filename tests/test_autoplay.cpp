@@ -17,13 +17,14 @@
 
 namespace {
 
-// Runs the autoplay in dir (its save directory SPIEL/ there); its exit status,
+// Runs the autoplay in dir (its save directory SPIEL/ there, the player's own
+// folder, where the high-score list lives, dir/home/filmfabrik); its exit status,
 // 124 when it ran longer than limit seconds. Output goes to dir/stdout and dir/stderr.
 int run_autoplay(const std::string& dir, const std::string& options, int limit = 600,
                  const std::string& data = FILMFABRIK_DATA_DIR) {
-  const std::string command = "cd '" + dir + "' && timeout " + std::to_string(limit) +
-                              " '" FILMFABRIK_AUTOPLAY "' --data '" + data + "' --save SPIEL " +
-                              options + " > stdout 2> stderr";
+  const std::string command = "cd '" + dir + "' && XDG_DATA_HOME='" + dir + "home' timeout " +
+                              std::to_string(limit) + " '" FILMFABRIK_AUTOPLAY "' --data '" + data +
+                              "' --save SPIEL " + options + " > stdout 2> stderr";
   const int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -96,7 +97,7 @@ TEST_P(Soak, PlaysCleanToTheEnd) {
     EXPECT_NE(out.find("Ende: zehn Jahre"), std::string::npos) << out.substr(out.size() - 300);
     // The list is written when the score enters it.
     if (out.find("Punkte 0,") == std::string::npos) {
-      EXPECT_FALSE(read_host_file(dir + "SPIEL/HISCORE.DAT").empty());
+      EXPECT_FALSE(read_host_file(dir + "home/filmfabrik/HISCORE.DAT").empty());
     }
   }
 }
@@ -253,8 +254,8 @@ TEST_P(Damaged, TheGameStartsAndPlaysAMonth) {
   EXPECT_TRUE(listing(data) == data_before);
   EXPECT_TRUE(listing(real) == real_before);
   for (const auto& [name, stamp] : listing(dir)) {
-    EXPECT_TRUE(name.rfind("DATA", 0) == 0 || name.rfind("SPIEL", 0) == 0 || name == "stdout" ||
-                name == "stderr")
+    EXPECT_TRUE(name.rfind("DATA", 0) == 0 || name.rfind("SPIEL", 0) == 0 ||
+                name.rfind("home", 0) == 0 || name == "stdout" || name == "stderr")
         << name;
   }
 }
