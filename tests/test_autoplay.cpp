@@ -92,6 +92,7 @@ TEST_P(Soak, PlaysCleanToTheEnd) {
   const std::string end = read_host_file(dir + "end.sav");
   ASSERT_FALSE(end.empty());
   const std::string out = read_host_file(dir + "stdout");
+  EXPECT_NE(out.find("\nnach "), std::string::npos) << out.substr(out.size() - 300); // all years
   if (std::string(c.options).find("--years 10") != std::string::npos) {
     EXPECT_EQ(field(end, 6), "2005");
     EXPECT_NE(out.find("Ende: zehn Jahre"), std::string::npos) << out.substr(out.size() - 300);

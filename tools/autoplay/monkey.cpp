@@ -27,36 +27,37 @@ int random_y() {
   return int(dice(screen_height));
 }
 
-// A click anywhere but on the office's button that ends the game: the monkey
+// A point anywhere but on the office's button that ends the game: the monkey
 // plays the years asked.
-void random_click(bool right) {
-  int x = random_x(), y = random_y();
-  if (current_screen() == screen_office && zone_contains(office_zones.zones[office_end], x, y))
-    y = office_zones.zones[office_end].top - 10;
-  hand_click(x, y, right);
+void random_point(int* x, int* y) {
+  *x = random_x();
+  *y = random_y();
+  const Zone& end = office_zones.zones[office_end];
+  if (current_screen() == screen_office && zone_contains(end, *x, *y))
+    *y = end.top - 10;
 }
 
 void random_move() {
+  int x = 0, y = 0;
+  random_point(&x, &y);
   switch (dice(10)) {
   case 0:
   case 1:
   case 2:
   case 3:
-  case 4: random_click(false); break;
-  case 5: random_click(true); break;
+  case 4: hand_click(x, y); break;
+  case 5: hand_click(x, y, true); break;
   case 6: // a drag
-    hand_move(random_x(), random_y());
+    hand_move(x, y);
     hand_press(1);
     hand_wait(int(dice(30)));
-    hand_move(random_x(), random_y());
+    random_point(&x, &y);
+    hand_move(x, y);
     hand_wait(int(dice(30)));
     hand_release();
     break;
   case 7: hand_key(monkey_keys[dice(sizeof monkey_keys / sizeof monkey_keys[0])]); break;
-  case 8:
-    if (current_screen() != screen_office)
-      hand_hold(random_x(), random_y(), int(dice(80)));
-    break;
+  case 8: hand_hold(x, y, int(dice(80))); break;
   default: break;
   }
   hand_wait(1 + int(dice(120)));
