@@ -178,19 +178,6 @@ void next_hour() {
   hour_events();
 }
 
-// The town map, then the hub's picture and its changing parts anew.
-void visit_town() {
-  town_map();
-  select_page(1);
-  show_pcx("CENTER01.PCX");
-  draw_status_bar();
-  draw_hour();
-  draw_date();
-  draw_speed_marker();
-  draw_film_wall();
-  poll_input(0);
-}
-
 // The hub's changing parts drawn again on page 1, as after a screen it opened.
 void redraw_hub() {
   select_page(1);
@@ -198,6 +185,16 @@ void redraw_hub() {
   draw_hour();
   draw_date();
   draw_speed_marker();
+}
+
+// The town map, then the hub's picture and its changing parts anew.
+void visit_town() {
+  town_map();
+  select_page(1);
+  show_pcx("CENTER01.PCX");
+  redraw_hub();
+  draw_film_wall();
+  poll_input(0);
 }
 
 // Back from a screen the hub opened: the hub on the monitor again.
