@@ -20,7 +20,8 @@ while ((played < years)); do
   dir="$work/game$games"
   mkdir -p "$dir"
   status=0
-  (cd "$dir" && "$root/$build/autoplay" --data "$root/$build/DATA" --seed "$seed" \
+  # The high-score list goes to the game's own folder: here, not the player's.
+  (cd "$dir" && XDG_DATA_HOME="$work/home" "$root/$build/autoplay" --data "$root/$build/DATA" --seed "$seed" \
      --years "$game_years" --level "${levels[games % 3]}" $monkey --dump end.sav \
      > stdout 2> stderr) || status=$?
   if ((status != 0)); then
