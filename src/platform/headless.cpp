@@ -71,6 +71,7 @@ struct Picture_rule {
   int buttons, x, y;
 };
 std::vector<Picture_rule> picture_rules;
+void (*headless_player)() = nullptr;
 int armed_rule = -1;
 // The click a rule gives: pressed at the next tick, released click_hold ticks later.
 struct Rule_click {
@@ -470,6 +471,7 @@ int headless_open(const char* script) {
   picture_rules.clear();
   armed_rule = -1;
   rule_click = Rule_click{};
+  headless_player = nullptr;
   script_loaded = script != nullptr;
   if (script_loaded)
     parse_script(script);
@@ -480,14 +482,41 @@ void headless_close() {
   script_loaded = false;
 }
 
+namespace {
+
+// What is due after the clock moved: the script's commands, or the player's moves.
+void after_advance() {
+  run_script();
+  if (headless_player != nullptr)
+    headless_player();
+}
+
+} // namespace
+
 void headless_idle() {
   now_units += units_per_tick;
-  run_script();
+  after_advance();
 }
 
 void headless_retrace() {
   now_units = (now_units / units_per_beat + 1) * units_per_beat;
-  run_script();
+  after_advance();
+}
+
+void set_headless_player(void (*player)()) {
+  headless_player = player;
+}
+
+void player_mouse(int buttons, int pixel_x, int pixel_y) {
+  mouse_event(buttons, pixel_x, pixel_y);
+}
+
+const char* last_picture_name() {
+  return last_picture.c_str();
+}
+
+long picture_load_count() {
+  return picture_loads;
 }
 
 int32_t headless_clock() {

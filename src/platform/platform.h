@@ -153,6 +153,17 @@ int take_script_load(char* path, size_t capacity);
 // answers it with its click.
 void waiting_for_click();
 
+// --- a program playing in a script's place (headless, without --script) ---
+// Called after every advance of the virtual clock, where a script's commands run,
+// so what the player does replays as a script to the same game.
+void set_headless_player(void (*player)());
+// The player's hand: the mouse as the host reports it (buttons, screen pixels);
+// the keys go through push_key.
+void player_mouse(int buttons, int pixel_x, int pixel_y);
+// The last full-screen picture loaded onto a page, and how many have been loaded.
+const char* last_picture_name();
+long picture_load_count();
+
 // --- hooks the game registers ---
 void set_quit_handler(void (*handler)());           // runs before a quit ends the program
 void set_dump_handler(int (*handler)(const char*)); // writes the game state to a host path
