@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -76,6 +77,11 @@ struct Soak_case {
   const char* options;
   int limit;
 };
+
+// What ctest shows beside a game's name: its options.
+void PrintTo(const Soak_case& c, std::ostream* os) {
+  *os << c.options;
+}
 
 class Soak : public ::testing::TestWithParam<Soak_case> {};
 
@@ -168,6 +174,10 @@ struct Damage_case {
   Damage damage;
   int index;
 };
+
+void PrintTo(const Damage_case& c, std::ostream* os) {
+  *os << c.file.name << ", " << damage_names[int(c.damage)];
+}
 
 std::vector<Damage_case> damage_cases() {
   std::vector<Damage_case> cases;
