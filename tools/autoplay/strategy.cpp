@@ -56,6 +56,8 @@ void play_screen(Screen s, int32_t now) {
   case screen_agent: play_agent(); return;
   case screen_rental: play_rental(); return;
   case screen_studio: play_studio(); return;
+  case screen_costumes: play_costumes(); return;
+  case screen_effects: play_effects(); return;
   case screen_offer: play_offer(); return;
   case screen_end: play_end(); return;
   case screen_office: play_office(); return;

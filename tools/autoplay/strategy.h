@@ -29,6 +29,14 @@ struct Notes {
   int bank_answers = 0; // answers given on this visit to the bank
   int studio_steps = 0; // clicks in the studio on this visit
   int agent_steps = 0;
+  int location_target = -1; // the location and set chosen on this visit, -1 not yet
+  int set_target = -1;
+  int costume_target = -1; // the costume set of the epoch chosen on this visit, -1 not yet
+  int costume_steps = 0;   // clicks at the costume hire on this visit
+  bool costume_epoch_shown = false;
+  bool costume_taken = false;
+  int effects_firm = -1; // the effects firm chosen on this visit, -1 not yet
+  int effects_taps = 0;  // percent steps and clicks at the effects studios on this visit
   int rental_rented = 0; // films rented on this visit
   int unknown_tries = 0;
   int composer_column = 0;             // the next column to choose a word in, 0 = composer closed
@@ -55,6 +63,7 @@ bool shooting();
 bool has_script();
 bool crew_complete();
 bool production_named(); // title, genre and epoch chosen
+int chosen_epoch();      // the film's epoch, -1 none
 int32_t cash_to_spare(); // money beyond the reserve and the planned costs
 bool hall_wants_film(int hall);
 int free_archive_film(); // an archive row with a copy not shown, 0 none
@@ -70,6 +79,8 @@ void play_bank();
 void play_agent();
 void play_rental();
 void play_studio();
+void play_costumes();
+void play_effects();
 void play_offer();
 void play_new_game();
 void play_end();

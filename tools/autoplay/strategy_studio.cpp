@@ -1,7 +1,9 @@
 // The strategy in the studio: a script composed word by word, the film's
-// title, genre and epoch, and the start of the shoot once the crew is signed;
-// a novelist's offer is bought only by a studio with cash to spare.
+// title, genre and epoch, once the crew is signed a location and a set of the
+// film's epoch the spare cash carries, and the start of the shoot; a
+// novelist's offer is bought only by a studio with cash to spare.
 #include <cstdio>
+#include <cstring>
 
 #include "platform/platform.h"
 #include "production/composer_layout.h"
@@ -13,7 +15,7 @@
 
 namespace {
 
-constexpr int max_studio_steps = 80;
+constexpr int max_studio_steps = 160; // the set catalogue alone may take 57 steps
 constexpr int32_t rich_enough_to_buy = 5000000;
 
 const char* const title_words[] = {"Nacht", "Sturm", "Spur", "Stadt", "Reise", "Insel",
@@ -28,7 +30,54 @@ bool step_to(const Zone& field, int cell, const char* const* names, int wanted) 
   return true;
 }
 
+// The sets that suit each epoch: their names begin alike.
+const char* const set_prefixes[epoch_count] = {"Stein-",  "Helen-", "Mitte-", "Pirat-", "West-",
+                                               "20Jahr-", "Gegen-", "Futur-", "Krieg-", "Fanta-"};
+constexpr int scenery_share = 10; // location and set take a tenth of the spare cash each
+
+// The dearest entry of a catalogue within the budget whose name begins with
+// prefix (any with none); 0, no scenery, when none is.
+int dearest_within(const Scenery* catalogue, int count, int32_t budget, const char* prefix) {
+  int best = 0;
+  for (int e = 1; e < count; ++e) {
+    if (prefix != nullptr && std::strncmp(catalogue[e].name, prefix, std::strlen(prefix)) != 0)
+      continue;
+    if (catalogue[e].price <= budget && catalogue[e].price > catalogue[best].price)
+      best = e;
+  }
+  return best;
+}
+
+// Steps the location or set field towards an entry of its catalogue: one click a call.
+bool step_scenery_to(const Zone& field, int cell, const Scenery* catalogue, int wanted) {
+  if (text_equal(production_table.at(cell), catalogue[wanted].name))
+    return false;
+  click_zone(field, 30);
+  return true;
+}
+
+// With the crew signed, the location and set are chosen once a visit and stepped to.
+bool choose_scenery() {
+  if (notes.location_target < 0) {
+    const int32_t budget = cash_to_spare() / scenery_share;
+    const int epoch = chosen_epoch();
+    notes.location_target = dearest_within(location_catalogue, location_count, budget, nullptr);
+    notes.set_target =
+        epoch < 0 ? 0 : dearest_within(set_catalogue, set_count, budget, set_prefixes[epoch]);
+  }
+  return step_scenery_to(studio_zones[studio_location], production_location, location_catalogue,
+                         notes.location_target) ||
+         step_scenery_to(studio_zones[studio_set], production_set, set_catalogue, notes.set_target);
+}
+
 } // namespace
+
+int chosen_epoch() {
+  for (int e = 0; e < epoch_count; ++e)
+    if (text_equal(production_table.at(production_epoch), epoch_names[e]))
+      return e;
+  return -1;
+}
 
 bool shooting() {
   return studio_table.at(studio_days_left)[0] != 0;
@@ -89,6 +138,8 @@ void play_studio() {
     return;
   if (step_to(studio_zones[studio_epoch], production_epoch, epoch_names,
               int(autoplay.seed + figures.films_made * 3) % epoch_count))
+    return;
+  if (crew_complete() && choose_scenery())
     return;
   if (crew_complete()) {
     // The click held a tenth of a second meets the lock notice of the shoot it

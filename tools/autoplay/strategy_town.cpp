@@ -1,12 +1,15 @@
 // The strategy in town: which building next, the bank's largest loan, the
 // agent's cheapest free crew the studio can pay, the rental's most
-// attractive film the cash can carry.
+// attractive film the cash can carry, the dearest costumes of the film's
+// epoch the spare cash carries, and a little of effects when cash is plentiful.
 #include "core/core.h"
 #include "platform/platform.h"
 #include "state/state.h"
 #include "strategy.h"
 #include "town/agent_layout.h"
 #include "town/bank_layout.h"
+#include "town/costume_layout.h"
+#include "town/effects_layout.h"
 #include "town/rental_layout.h"
 #include "town/town.h"
 #include "town/town_map_layout.h"
@@ -17,18 +20,35 @@ constexpr int32_t reserve = 30000;           // cash the player keeps for the ha
 constexpr int max_agent_steps = 40;          // clicks at the agent before giving up for today
 constexpr int rented_halls = 3;              // halls 1..3 pay for a rented film
 constexpr int32_t production_need = 2500000; // cash a small production wants
+constexpr int costume_days = 80;             // a long shoot, for the costumes' hire
+constexpr int costume_share = 20;            // the costumes take a twentieth of the spare cash
+constexpr int max_costume_steps = 20;
+constexpr int effects_percent = 5; // a small share of effects
+constexpr int effects_share = 20;  // when it takes at most a twentieth of the spare cash
+
+// The screen a building of the town map opens.
+Screen building(int zone) {
+  return zone == town_bank       ? screen_bank
+         : zone == town_agent    ? screen_agent
+         : zone == town_rental   ? screen_rental
+         : zone == town_costumes ? screen_costumes
+         : zone == town_effects  ? screen_effects
+                                 : screen_studio;
+}
 
 void go_to(int zone) {
   const Zone& z = town_zones[zone];
-  notes.visited[zone == town_bank     ? screen_bank
-                : zone == town_agent  ? screen_agent
-                : zone == town_rental ? screen_rental
-                                      : screen_studio] = true;
+  notes.visited[building(zone)] = true;
   notes.agent_category = 0;
   notes.agent_top = notes.rental_top = 1;
   notes.rental_loaded = false;
   notes.agent_steps = notes.studio_steps = notes.rental_rented = notes.bank_answers = 0;
   notes.composer_column = 0;
+  notes.location_target = notes.set_target = notes.costume_target = -1;
+  notes.costume_steps = 0;
+  notes.costume_epoch_shown = notes.costume_taken = false;
+  notes.effects_firm = -1;
+  notes.effects_taps = 0;
   click_to_picture((z.left + z.right) / 2, (z.top + z.bottom) / 2);
   // The studio lot keeps the town's picture while it loads its own.
 }
@@ -121,7 +141,48 @@ bool reach_row(int row, int* top, int lines, const Zone& up, const Zone& down, i
   return true;
 }
 
+// The dearest costume set of the film's epoch whose hire for a long shoot
+// takes at most a twentieth of the spare cash; -1 none.
+int costume_wanted() {
+  const int epoch = chosen_epoch();
+  if (epoch < 0)
+    return -1;
+  const Costume_epoch& e = costume_epochs[epoch];
+  int best = -1;
+  for (int i = 0; i < e.count; ++i)
+    if (int64_t{e.sets[i].price} * costume_days <= cash_to_spare() / costume_share &&
+        (best < 0 || e.sets[i].price > e.sets[best].price))
+      best = i;
+  return best;
+}
+
+bool wants_costumes() {
+  return !shooting() && crew_complete() && production_named() &&
+         production_table.at(production_costume_group)[0] == 0 && costume_wanted() >= 0;
+}
+
+// The dearest effects firm whose small share takes at most a twentieth of the
+// spare cash; -1 none.
+int effects_firm_wanted() {
+  int best = -1;
+  for (int i = 0; i < effects_firm_count; ++i)
+    if (int64_t{effects_firms[i].fee} * effects_percent <= cash_to_spare() / effects_share &&
+        (best < 0 || effects_firms[i].fee > effects_firms[best].fee))
+      best = i;
+  return best;
+}
+
+bool wants_effects() {
+  return !shooting() && crew_complete() && production_named() &&
+         cell_number(crew_table.at(crew_effects_share, crew_name)) == 0 &&
+         effects_firm_wanted() >= 0;
+}
+
 } // namespace
+
+int32_t cash_to_spare() {
+  return clamp_to_int32(int64_t{money} - reserve - planned_costs);
+}
 
 bool wants_rental() {
   return empty_rented_halls() > 0 && free_archive_film() == 0 &&
@@ -134,25 +195,24 @@ bool wants_loan() {
          money < production_need;
 }
 
+// The buildings in the order of the errands, each visited once an outing.
 void play_town() {
-  if (wants_loan() && !notes.visited[screen_bank]) {
-    go_to(town_bank);
-    return;
-  }
-  if (wants_rental() && !notes.visited[screen_rental]) {
-    go_to(town_rental);
-    return;
-  }
-  if (!shooting() && has_script() && production_named() && !crew_complete() &&
-      !notes.visited[screen_agent]) {
-    go_to(town_agent);
-    return;
-  }
-  if (!shooting() && !notes.visited[screen_studio] &&
-      (!has_script() || !production_named() || crew_complete())) {
-    go_to(town_studio);
-    return;
-  }
+  const struct {
+    bool wanted;
+    int zone;
+  } errands[] = {
+      {wants_loan(), town_bank},
+      {wants_rental(), town_rental},
+      {!shooting() && has_script() && production_named() && !crew_complete(), town_agent},
+      {wants_costumes(), town_costumes},
+      {wants_effects(), town_effects},
+      {!shooting() && (!has_script() || !production_named() || crew_complete()), town_studio},
+  };
+  for (const auto& e : errands)
+    if (e.wanted && !notes.visited[building(e.zone)]) {
+      go_to(e.zone);
+      return;
+    }
   const Zone& back = town_zones[town_back];
   notes.errand = errand_none;
   click_to_picture((back.left + back.right) / 2, (back.top + back.bottom) / 2);
@@ -215,4 +275,50 @@ void play_rental() {
     return;
   click_zone(rental_zones[rental_rent], 40);
   notes.rental_rented += 1;
+}
+
+// The film's epoch, then each set of it taken in turn until the one wanted is:
+// the production's costume cell tells which set was under view.
+void play_costumes() {
+  const int epoch = chosen_epoch();
+  if (notes.costume_target < 0)
+    notes.costume_target = costume_wanted();
+  if (epoch < 0 || notes.costume_target < 0 ||
+      text_equal(production_table.at(production_costume_group),
+                 costume_epochs[epoch].sets[notes.costume_target].name) ||
+      notes.costume_steps++ >= max_costume_steps) {
+    leave_with_right_click(screen_town);
+    return;
+  }
+  if (!notes.costume_epoch_shown) {
+    tap_zone(costume_zones.zones[costume_epoch_first + epoch], 30);
+    notes.costume_epoch_shown = true;
+    return;
+  }
+  if (notes.costume_taken)
+    tap_zone(costume_zones.zones[costume_next]);
+  tap_zone(costume_zones.zones[costume_take]);
+  notes.costume_taken = true;
+}
+
+// A firm's logo, the percent stepped up to a small share, then the contract
+// signed, which ends the visit.
+void play_effects() {
+  if (notes.effects_firm < 0)
+    notes.effects_firm = effects_firm_wanted();
+  if (notes.effects_firm < 0 || shooting() ||
+      cell_number(crew_table.at(crew_effects_share, crew_name)) > 0) {
+    leave_with_right_click(screen_town);
+    return;
+  }
+  const int step = notes.effects_taps++;
+  if (step == 0) {
+    click_zone(effects_zones.zones[effects_firm_first + notes.effects_firm], 30);
+  } else if (step <= effects_percent) {
+    tap_zone(effects_zones.zones[effects_plus]);
+  } else {
+    click_zone(effects_zones.zones[effects_sign], 30);
+    hand_await_still(30);
+    believe_screen(screen_town); // signing ends the visit
+  }
 }
