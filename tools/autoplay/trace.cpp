@@ -20,8 +20,10 @@ void trace_open(const std::string& path) {
   if (trace_file != nullptr)
     std::fprintf(trace_file,
                  "# autoplay seed %u, %d years, level %d%s: replay with\n"
-                 "# filmfabrik --headless --script THIS --sound none\n",
-                 autoplay.seed, autoplay.years, autoplay.level, autoplay.monkey ? ", monkey" : "");
+                 "# filmfabrik --headless --script THIS --sound none\n"
+                 "# in a directory that holds an empty save directory %s\n",
+                 autoplay.seed, autoplay.years, autoplay.level, autoplay.monkey ? ", monkey" : "",
+                 autoplay.save.c_str());
 }
 
 // The script's first step runs at the clock's first advance, where the player first looks.
