@@ -214,7 +214,7 @@ TEST_F(Shows, ReportLineOfAHall) {
 }
 
 struct Spec_case {
-  const char* spec;
+  const char* cell;
   const char* file;
   int file_x, track;
   const char* default_file; // nullptr: none
@@ -234,16 +234,16 @@ TEST(Hall_view, PictureAndMusicOfAPictureSpec) {
   };
   for (const Spec_case& c : cases) {
     Hall_picture picture;
-    read_picture_spec(c.spec, &picture);
-    EXPECT_STREQ(picture.file, c.file) << c.spec;
-    EXPECT_EQ(picture.track, c.track) << c.spec;
+    read_picture_cell(c.cell, &picture);
+    EXPECT_STREQ(picture.file, c.file) << c.cell;
+    EXPECT_EQ(picture.track, c.track) << c.cell;
     if (c.file[0] != 0) {
-      EXPECT_EQ(picture.file_x, c.file_x) << c.spec;
+      EXPECT_EQ(picture.file_x, c.file_x) << c.cell;
     }
     if (c.default_file == nullptr) {
-      EXPECT_EQ(picture.default_file, nullptr) << c.spec;
+      EXPECT_EQ(picture.default_file, nullptr) << c.cell;
     } else {
-      EXPECT_STREQ(picture.default_file, c.default_file) << c.spec;
+      EXPECT_STREQ(picture.default_file, c.default_file) << c.cell;
     }
   }
 }

@@ -24,14 +24,14 @@ void hall_view();
 int reported_visitors_column(int32_t at_hour);
 // The hall view's last caption line for a hall at an hour.
 void hall_show_report(int hall, int32_t at_hour, char* out, size_t capacity);
-// What the hall view shows for a hall's picture spec.
+// What the hall view shows for a hall's picture cell.
 struct Hall_picture {
   char file[cell_size + 4]; // picture file to load, "" = none
   int file_x;               // where it is drawn (its top is at y 71)
   int track;                // music of the film's genre, 0 = the music stays
   const char* default_file; // set picture of the track, drawn at x 168 when file shows nothing
 };
-void read_picture_spec(const char* spec, Hall_picture* out);
+void read_picture_cell(const char* cell, Hall_picture* out);
 // The music track 12..27 of a two-letter genre code.
 int genre_code_track(const char* code);
 

@@ -1,7 +1,7 @@
 // The hall view: the halls that show a film, one after another, each film's
 // picture on the cinema screen with its genre's music and the visitors of the
 // running show; and its rules: which show it reports at an hour, and which
-// picture and music a hall's picture spec asks for.
+// picture and music a hall's picture cell asks for.
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -13,7 +13,7 @@
 
 namespace {
 
-// The set picture shown for a genre's track when the spec names no picture that loads.
+// The set picture shown for a genre's track when the picture cell names none that loads.
 const char* const default_set_pictures[16] = {
     "KULIS16.PCX", "KULIS18.PCX", "KULFUNNY.PCX", "KULIS23.PCX", "KULIS17.PCX", "KULIS26.PCX",
     "KULIS04.PCX", "KULIS25.PCX", "KULIS31.PCX",  "KULIS24.PCX", "KULIS16.PCX", "KULFUNNY.PCX",
@@ -55,7 +55,7 @@ int show_on_screen(const char* file, int x) {
 // The film's picture and music; 1 when a picture was shown.
 int show_film(int hall) {
   Hall_picture film;
-  read_picture_spec(cinema_table.at(hall, cinema_picture), &film);
+  read_picture_cell(cinema_table.at(hall, cinema_picture), &film);
   int shown = show_on_screen(film.file, film.file_x);
   if (film.track != 0)
     play_track(film.track);
@@ -134,21 +134,21 @@ void hall_show_report(int hall, int32_t at_hour, char* out, size_t capacity) {
 }
 
 // Form A: NAME or NAME+gc (a rented film). Form B: +X+FILE+genre (an own film).
-void read_picture_spec(const char* spec, Hall_picture* out) {
+void read_picture_cell(const char* cell, Hall_picture* out) {
   out->file[0] = 0;
   out->track = 0;
   out->default_file = nullptr;
-  if (spec[0] != '+') {
+  if (cell[0] != '+') {
     out->file_x = rented_picture_x;
-    const char* plus = std::strchr(spec, '+');
-    const size_t length = plus != nullptr ? size_t(plus - spec) : std::strlen(spec);
+    const char* plus = std::strchr(cell, '+');
+    const size_t length = plus != nullptr ? size_t(plus - cell) : std::strlen(cell);
     if (length > 0)
-      std::snprintf(out->file, sizeof out->file, "%.*s.PCX", int(length), spec);
+      std::snprintf(out->file, sizeof out->file, "%.*s.PCX", int(length), cell);
     if (plus != nullptr)
       out->track = genre_code_track(plus + 1);
   } else {
     out->file_x = set_picture_x;
-    const char* file = std::strchr(spec + 1, '+');
+    const char* file = std::strchr(cell + 1, '+');
     if (file != nullptr) {
       ++file;
       const char* genre = std::strchr(file, '+');

@@ -17,10 +17,10 @@ void enter_archive(int f) {
   for (int r = first_archive_row; r <= last_archive_row; ++r) {
     if (archive_table.at(r, archive_title)[0] != 0)
       continue;
-    char spec[3 * cell_size + 4];
-    std::snprintf(spec, sizeof spec, "+%s+%s+%s", film_table.at(f, film_location_picture),
+    char picture[3 * cell_size + 4];
+    std::snprintf(picture, sizeof picture, "+%s+%s+%s", film_table.at(f, film_location_picture),
                   film_table.at(f, film_set_picture), film_table.at(f, film_genre));
-    write_cell(archive_table.at(r, archive_picture), spec);
+    write_cell(archive_table.at(r, archive_picture), picture);
     write_cell(archive_table.at(r, archive_title), film_table.at(f, film_title));
     write_cell(archive_table.at(r, archive_genre), film_table.at(f, film_genre));
     write_cell(archive_table.at(r, archive_attraction), film_table.at(f, film_rating));

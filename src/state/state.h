@@ -40,7 +40,7 @@ extern Table script_offer;     // 6 x 1: the novel on offer or a composed plot's
 // cinema_table: rows are the halls.
 enum Cinema_row { first_hall = 1, last_hall = 5 };
 enum Cinema_column {
-  cinema_picture = 0,        // picture spec of the film, copied from the archive
+  cinema_picture = 0,        // picture cell of the film, copied from the archive
   cinema_title = 1,          // empty = hall without a film
   cinema_attraction = 2,     // percent, falls by 0 or 1 every midnight, never below 1
   cinema_weeks_left = 3,     // weeks left in the run
@@ -59,7 +59,7 @@ enum Show_slot { first_show_slot = 1, last_show_slot = 5 };
 // archive_table and rental_table share their columns: renting copies a row whole.
 enum Archive_row { first_archive_row = 1, last_archive_row = 50, archive_end_row = 51 };
 enum Archive_column {
-  archive_picture = 0,    // picture spec (hall view)
+  archive_picture = 0,    // picture cell (hall view)
   archive_title = 1,      // empty ends the list
   archive_genre = 2,      // two-letter code (rented) or genre name (own)
   archive_attraction = 3, // percent; the rating for own films
