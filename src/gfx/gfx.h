@@ -193,6 +193,9 @@ int wait_any_click();
 // Until every button is up: a box opened by a click waits here before it waits for the
 // next click, or the opening click (held about a tenth of a second) would close it.
 void wait_button_up();
+// A box opened by a click stays until the next click: the opening click is let go first,
+// and the closing one before the screen below sees the buttons again.
+void wait_closing_click();
 void clear_click();
 void take_click_position();
 int current_mouse_buttons();

@@ -127,6 +127,12 @@ void wait_button_up() {
     poll_input(0);
 }
 
+void wait_closing_click() {
+  wait_button_up();
+  wait_any_click();
+  wait_button_up();
+}
+
 void clear_click() {
   click_x = click_y = 0;
 }

@@ -182,9 +182,6 @@ template <typename Handle> void handle_held_clicks(Handle handle) {
     }
   }
 }
-// A box opened by a click stays until the next click: the opening click is let go first,
-// and the closing one before the screen below sees the buttons again.
-void wait_closing_click();
 
 // The location and set viewer on page 1, KULISMEN.PCX, until the right button. It shows
 // the names and prices of both and the picture of the location (view 0) or the set (1).

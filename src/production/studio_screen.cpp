@@ -354,9 +354,3 @@ void studio_screen() {
 void reset_studio() {
   panel_colour = 0;
 }
-
-void wait_closing_click() {
-  wait_button_up();
-  wait_any_click();
-  wait_button_up();
-}

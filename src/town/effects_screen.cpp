@@ -153,9 +153,7 @@ void effects_screen() {
       for (const Box& b : {effects_hidden_plus, effects_hidden_minus, effects_hidden_sign})
         erase(b);
     show_page(2);
-    wait_button_up();
-    wait_any_click();
-    wait_button_up();
+    wait_closing_click();
     free_pictures();
     return;
   }
